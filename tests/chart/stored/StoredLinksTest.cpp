@@ -1,0 +1,229 @@
+// A chart written and read back keeps every link between its parts: series and tools on
+// custom axes, a series' function and its sources, tools on series without a name. And what
+// a text may make is bounded whatever its counts say.
+
+#include <gtest/gtest.h>
+
+#include "chart/components/Chart.h"
+#include "chart/components/Series.h"
+#include "chart/components/TeeTools.h"
+#include "chart/core/ChartAxis.h"
+#include "chart/core/TeeFunction.h"
+#include "platform/ClassRegistry.h"
+#include "platform/TeeFiler.h"
+
+namespace {
+
+// A chart of its own owner, as a form holds one.
+struct Form {
+    TComponent owner{nullptr};
+    TChart* chart = new TChart(&owner);
+    ~Form() { chart->FreeAllSeries(); }
+
+    template <class T>
+    T* Add(const char* name = "")
+    {
+        auto* made = new T(&owner);
+        made->SetName(name);
+        if constexpr (std::is_base_of_v<TChartSeries, T>)
+            chart->AddSeries(made);
+        else
+            made->SetParentChart(chart);
+        return made;
+    }
+    template <class T>
+    T* Tool(int index) const
+    {
+        return dynamic_cast<T*>(chart->Tools()->Get(index));
+    }
+};
+
+TEST(StoredLinks, CustomAxesComeBackWithWhatIsOnThem)
+{
+    Form a;
+    auto* across = new TChartAxis(a.chart->CustomAxes());
+    across->SetHorizontal(true);
+    across->SetMinMax(-5, 5);
+    auto* up = new TChartAxis(a.chart->CustomAxes());
+    up->SetMinMax(100, 200);
+    auto* line = a.Add<TLineSeries>("Line");
+    line->SetCustomHorizAxis(across);
+    line->SetCustomVertAxis(up);
+    a.Add<TColorBandTool>()->SetAxis(up);
+    a.Add<TColorLineTool>()->SetAxis(across);
+    a.Add<TGridBandTool>()->SetAxis(up);
+    a.Add<TAxisArrowTool>()->SetAxis(across);
+    const QString text = TeeWriteProperties(*a.chart);
+
+    Form b;
+    TeeReadProperties(*b.chart, text);
+    ASSERT_EQ(b.chart->CustomAxes()->Count(), 2);
+    TChartAxis* h = b.chart->CustomAxes()->Get(0);
+    TChartAxis* v = b.chart->CustomAxes()->Get(1);
+    EXPECT_TRUE(h->Horizontal());
+    EXPECT_FALSE(v->Horizontal());
+    EXPECT_FALSE(h->Automatic());
+    EXPECT_EQ(h->Minimum(), -5);
+    EXPECT_EQ(h->Maximum(), 5);
+    EXPECT_EQ(v->Minimum(), 100);
+    EXPECT_EQ(v->Maximum(), 200);
+    ASSERT_EQ(b.chart->SeriesCount(), 1);
+    EXPECT_EQ(b.chart->Series(0)->GetHorizAxis(), h);
+    EXPECT_EQ(b.chart->Series(0)->GetVertAxis(), v);
+    ASSERT_EQ(b.chart->Tools()->Count(), 4);
+    EXPECT_EQ(b.Tool<TColorBandTool>(0)->Axis(), v);
+    EXPECT_EQ(b.Tool<TColorLineTool>(1)->Axis(), h);
+    EXPECT_EQ(b.Tool<TGridBandTool>(2)->Axis(), v);
+    EXPECT_EQ(b.Tool<TAxisArrowTool>(3)->Axis(), h);
+    EXPECT_EQ(TeeWriteProperties(*b.chart).toStdString(), text.toStdString());
+
+    // A chart without custom axes writes none.
+    Form c;
+    EXPECT_FALSE(TeeWriteProperties(*c.chart).contains("CustomAxes"));
+}
+
+// Sums each point with the one before it.
+class TPairSumFunction : public TTeeMovingFunction
+{
+public:
+    explicit TPairSumFunction(TComponent* owner) : TTeeMovingFunction(owner) {}
+    double Calculate(TChartSeries* source, int first, int last) override
+    {
+        double sum = 0;
+        for (int i = first; i <= last; ++i)
+            sum += source->YValue(i);
+        return sum;
+    }
+};
+
+struct PairSumClass {
+    PairSumClass() { RegisterClassOf<TPairSumFunction>("TPairSumFunction", "TTeeMovingFunction"); }
+    ~PairSumClass() { UnRegisterClassOf<TPairSumFunction>(); }
+};
+
+TEST(StoredLinks, AFunctionAndItsOneSourceComeBackAndCompute)
+{
+    PairSumClass registered;
+    Form a;
+    auto* source = a.Add<TLineSeries>("Source");
+    for (double y : {1, 2, 4, 8})
+        source->Add(y);
+    source->SetValuesEntered(true);
+    auto* sums = a.Add<TLineSeries>("Sums");
+    auto* f = new TPairSumFunction(&a.owner);
+    f->SetName("PairSum");
+    f->SetPeriod(2);
+    f->SetPeriodAlign(paFirst);
+    sums->SetFunction(f);
+    sums->SetDataSource(source);
+    const QString text = TeeWriteProperties(*a.chart);
+    EXPECT_TRUE(text.contains("DataSource=Source")) << text.toStdString();
+    EXPECT_FALSE(text.contains("DataSources=")) << text.toStdString();
+
+    Form b;
+    TeeReadProperties(*b.chart, text);
+    ASSERT_EQ(b.chart->SeriesCount(), 2);
+    TChartSeries* read = b.chart->Series(1);
+    EXPECT_EQ(read->DataSource(), b.chart->Series(0));
+    ASSERT_NE(read->FunctionType(), nullptr);
+    EXPECT_EQ(read->FunctionType()->ClassName(), "TPairSumFunction");
+    EXPECT_EQ(read->FunctionType()->Name(), "PairSum");
+    EXPECT_EQ(read->FunctionType()->Period(), 2);
+    EXPECT_EQ(read->FunctionType()->PeriodAlign(), paFirst);
+    // Windows of two end at x = 1, 2, 3: 1 + 2, 2 + 4, 4 + 8.
+    ASSERT_EQ(read->Count(), 3);
+    EXPECT_EQ(read->XValue(0), 1);
+    EXPECT_EQ(read->YValue(0), 3);
+    EXPECT_EQ(read->YValue(1), 6);
+    EXPECT_EQ(read->YValue(2), 12);
+    EXPECT_EQ(TeeWriteProperties(*b.chart).toStdString(), text.toStdString());
+
+    // A second function read replaces the first, which is freed.
+    Form c;
+    TeeReadProperties(*c.chart, "Components.Count=1\nComponents.0.Class=TLineSeries\n"
+                                "Components.0.Components.Count=2\n"
+                                "Components.0.Components.0.Class=TPairSumFunction\n"
+                                "Components.0.Components.0.Name=First\n"
+                                "Components.0.Components.1.Class=TPairSumFunction\n"
+                                "Components.0.Components.1.Name=Second\n");
+    ASSERT_EQ(c.chart->SeriesCount(), 1);
+    ASSERT_NE(c.chart->Series(0)->FunctionType(), nullptr);
+    EXPECT_EQ(c.chart->Series(0)->FunctionType()->Name(), "Second");
+    EXPECT_EQ(c.owner.FindComponent("First"), nullptr);
+}
+
+TEST(StoredLinks, LinksToSeriesWithoutANameComeBack)
+{
+    Form a;
+    auto* first = a.Add<TLineSeries>();
+    first->Add(7);
+    first->SetValuesEntered(true);
+    auto* copy = a.Add<TBarSeries>();
+    copy->SetDataSource(first);
+    a.Add<TCursorTool>()->SetSeries(first);
+    a.Add<TNearestTool>()->SetSeries(copy);
+    a.Add<TMarksTipTool>();
+    const QString text = TeeWriteProperties(*a.chart);
+
+    Form b;
+    TeeReadProperties(*b.chart, text);
+    ASSERT_EQ(b.chart->SeriesCount(), 2);
+    ASSERT_EQ(b.chart->Tools()->Count(), 3);
+    EXPECT_EQ(b.chart->Series(1)->DataSource(), b.chart->Series(0));
+    EXPECT_EQ(b.chart->Series(1)->Count(), 1);
+    EXPECT_EQ(b.Tool<TCursorTool>(0)->Series(), b.chart->Series(0));
+    EXPECT_EQ(b.Tool<TNearestTool>(1)->Series(), b.chart->Series(1));
+    EXPECT_EQ(b.Tool<TMarksTipTool>(2)->Series(), nullptr);
+    EXPECT_EQ(TeeWriteProperties(*b.chart).toStdString(), text.toStdString());
+}
+
+// Only a series (or a series source) feeds a series: a stored name of anything else is dropped.
+TEST(StoredLinks, AStoredSourceThatCannotFeedASeriesIsDropped)
+{
+    const struct {
+        const char* stored;
+        QStringList sources;
+    } cases[] = {
+        {"DataSource=Cursor", {}},
+        {"DataSources=Cursor,Line", {"Line"}},
+        {"DataSource=Line", {"Line"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Form f;
+        TeeReadProperties(*f.chart, QString("Components.Count=3\nComponents.0.Class=TLineSeries\n"
+                                            "Components.0.Name=Line\nComponents.1.Class=TCursorTool\n"
+                                            "Components.1.Name=Cursor\nComponents.2.Class=TBarSeries\n"
+                                            "Components.2.%1\n")
+                                        .arg(c.stored));
+        ASSERT_EQ(f.chart->SeriesCount(), 2);
+        QStringList sources;
+        for (TComponent* source : f.chart->Series(1)->DataSources())
+            sources << source->Name();
+        EXPECT_EQ(sources.join(',').toStdString(), c.sources.join(',').toStdString());
+    }
+}
+
+// Saved with either line end, and class names with spaces around them.
+TEST(StoredLinks, EitherLineEndAndSpacedClassNames)
+{
+    const char* const texts[] = {
+        "Components.Count=2\nComponents.0.Class=TLineSeries\nComponents.0.Name=Line\n"
+        "Components.1.Class=TCursorTool\nComponents.1.Series=Line\n",
+        "Components.Count=2\r\nComponents.0.Class=TLineSeries\r\nComponents.0.Name=Line\r\n"
+        "Components.1.Class=TCursorTool\r\nComponents.1.Series=Line\r\n",
+        "Components.Count=2\nComponents.0.Class= TLineSeries \nComponents.0.Name=Line\n"
+        "Components.1.Class=\tTCursorTool\nComponents.1.Series=Line\n",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        Form f;
+        TeeReadProperties(*f.chart, text);
+        ASSERT_EQ(f.chart->SeriesCount(), 1);
+        EXPECT_EQ(f.chart->Series(0)->Name(), "Line");
+        ASSERT_EQ(f.chart->Tools()->Count(), 1);
+        EXPECT_EQ(f.Tool<TCursorTool>(0)->Series(), f.chart->Series(0));
+    }
+}
+
+} // namespace
