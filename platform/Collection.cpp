@@ -12,6 +12,7 @@ TCollectionItem::TCollectionItem(TCollection* Collection)
 
 TCollectionItem::~TCollectionItem()
 {
+    ReleaseGuards();
     SetCollection(nullptr);
 }
 

@@ -3,6 +3,7 @@
 // Collections of the class library: a list that creates, owns and numbers its items, and tells
 // itself when an item is added, removed or changed.
 
+#include "platform/GuardedRef.h"
 #include "platform/Persistent.h"
 
 #include <QList>
@@ -15,7 +16,9 @@ class TCollection;
 
 enum TCollectionNotification { cnAdded, cnExtracting, cnDeleting };
 
-class TCollectionItem : public TPersistent {
+// Items can be held through guarded references (platform/GuardedRef.h); they are emptied when
+// the item is freed, and by an item class at the start of its own destructor.
+class TCollectionItem : public TPersistent, public TGuardTarget {
 public:
     // Joins Collection (when given) as its last item.
     explicit TCollectionItem(TCollection* Collection);
@@ -40,6 +43,7 @@ protected:
     // Tells the collection (unless it is updating) that this item, or with AllItems every
     // item, changed.
     void Changed(bool AllItems);
+    void BeforeDestruction() override { ReleaseGuards(); }
 
 private:
     friend class TCollection;

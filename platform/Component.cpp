@@ -32,6 +32,7 @@ TComponent::~TComponent()
     // gets the same service here.
     if (!state_.Contains(csDestroying))
         Destroying();
+    ReleaseGuards();
     SendFreeNotifications();
     DestroyComponents();
     if (owner_)
@@ -41,6 +42,7 @@ TComponent::~TComponent()
 void TComponent::BeforeDestruction()
 {
     Destroying();
+    ReleaseGuards();
     SendFreeNotifications();
     // Leave the owner now, so that it and the other components it owns are told while this
     // component is still of its real class.
@@ -175,10 +177,12 @@ void TComponent::RemoveComponent(TComponent* AComponent)
 
 void TComponent::DestroyComponents()
 {
-    // Owned components go last first, each taken out of the list before it is freed,
-    // so none is told about its siblings' end through this owner.
+    // Owned components go last first, each taken out of the list before it is freed, so that
+    // the owner's own handler hears nothing of its family while it is being destroyed. Those
+    // that asked to hear of a component still do: they are alive, and would otherwise keep it.
     while (!components_.isEmpty()) {
         TComponent* c = components_.last();
+        TellFamily(c, opRemove);
         RemoveSilently(c);
         c->Free();
     }
@@ -216,8 +220,12 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation)
 {
     if (Operation == opRemove && AComponent)
         RemoveFreeNotification(AComponent);
-    if (!AComponent || AComponent->owner_ != this)
-        return;
+    if (AComponent && AComponent->owner_ == this)
+        TellFamily(AComponent, Operation);
+}
+
+void TComponent::TellFamily(TComponent* AComponent, TOperation Operation)
+{
     // Those told may drop their links or vanish while they are told; walk down and re-check
     // the bound.
     const QList<TComponent*>& hearers = AComponent->familyLinks_;

@@ -3,6 +3,7 @@
 // TComponent: an owner frees what it owns, components have names unique within their owner,
 // and components can ask to be told when another one is freed.
 
+#include "platform/GuardedRef.h"
 #include "platform/Persistent.h"
 
 #include <QList>
@@ -39,11 +40,11 @@ struct TComponentState {
     constexpr bool Empty() const { return Bits == 0; }
 };
 
-// Free() is the way to destroy a component: the component's end is announced (its family and
-// every component linked by FreeNotification are told, with opRemove) while it is still of its
-// real class, then it is deleted and what it owns is freed. A plain delete does the same, but
-// the receivers then see only a TComponent.
-class TComponent : public TPersistent {
+// Free() is the way to destroy a component: the component's end is announced (guarded
+// references to it are emptied, its family and every component linked by FreeNotification are
+// told, with opRemove) while it is still of its real class, then it is deleted and what it owns
+// is freed. A plain delete does the same, but the receivers then see only a TComponent.
+class TComponent : public TPersistent, public TGuardTarget {
 public:
     // The owner, when given, takes the new component into its Components and tells its
     // family (opInsert). That happens while the new component is still being built: receivers
@@ -80,7 +81,8 @@ public:
     void RemoveComponent(TComponent* AComponent);
     // Swaps two owned components' places in Components (no notification).
     void ExchangeComponents(int index1, int index2);
-    // Frees every owned component, last first.
+    // Frees every owned component, last first; those of the family that asked to hear of one
+    // are told before it goes.
     void DestroyComponents();
 
     // Asks to be told (Notification with opRemove) when AComponent is freed; the link goes
@@ -131,6 +133,8 @@ private:
     void IndexName(TComponent* AComponent);
     void UnindexName(TComponent* AComponent);
     void DropFamilyLinks();
+    // The owned components that asked to hear of AComponent (owned too) hear of Operation.
+    void TellFamily(TComponent* AComponent, TOperation Operation);
 
     TComponent* owner_ = nullptr;
     QList<TComponent*> components_;

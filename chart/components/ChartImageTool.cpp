@@ -36,6 +36,12 @@ void TChartImageTool::SetSeries(TChartSeries* value)
     Repaint();
 }
 
+void TChartImageTool::SeriesGone()
+{
+    TTeeCustomToolSeries::SeriesGone();
+    Repaint();
+}
+
 void TChartImageTool::ChartEvent(TChartToolEvent event)
 {
     TTeeCustomToolSeries::ChartEvent(event);

@@ -28,6 +28,10 @@ public:
     // and tells the user.
     void DefineProperties(TTeeFiler& filer) override;
 
+protected:
+    // The picture stood on the series' axes: it is drawn again on the chart's.
+    void SeriesGone() override;
+
 private:
     // Where the picture goes, in pixels.
     TRect ImageRect() const;

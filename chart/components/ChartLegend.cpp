@@ -109,6 +109,7 @@ TTeeGradientClass TCustomChartLegend::GetGradientClass() const
 
 TCustomChartLegend::TCustomChartLegend(TCustomChart* AOwner) : TTeeCustomShapePosition(AOwner), FChart(AOwner)
 {
+    FSeries.SetOnGone([this] { Repaint(); });
     FSymbol = std::make_unique<TLegendSymbol>(this);
     FDividingLines = std::make_unique<TChartHiddenPen>([this](TObject* sender) {
         if (Parent())
@@ -206,10 +207,7 @@ void TCustomChartLegend::SetLegendStyle(TLegendStyle value)
 
 void TCustomChartLegend::SetSeries(TChartSeries* value)
 {
-    // The chart hears when the series is freed and makes the legend forget it.
     FSeries = value;
-    if (FSeries && FChart)
-        FSeries->FreeNotification(FChart);
     Repaint();
 }
 

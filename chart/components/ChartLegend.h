@@ -15,6 +15,7 @@
 #include "chart/core/LegendTextStyle.h"
 #include "chart/core/TeeGradient.h"
 #include "platform/Exceptions.h"
+#include "platform/GuardedRef.h"
 
 class TChartSeries;
 class TCustomChart;
@@ -200,7 +201,8 @@ private:
     int FTopPos = 10;
     int FVertMargin = 0;
     int FVertSpacing = 0;
-    TChartSeries* FSeries = nullptr;
+    // Emptied, with a repaint, when the series is freed.
+    TGuardedRef<TChartSeries> FSeries;
 
     TLegendStyle FComputedStyle = lsAuto;
     int FLastValue = -1;

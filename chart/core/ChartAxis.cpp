@@ -104,6 +104,8 @@ void TChartAxis::Init()
 
 TChartAxis::~TChartAxis()
 {
+    // Series and tools that stand on the axis let go of it first, wherever they are.
+    ReleaseGuards();
     FTicks.reset();
     FMinorTicks.reset();
     FTicksInner.reset();

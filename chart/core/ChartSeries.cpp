@@ -23,6 +23,11 @@ TChartSeries::TChartSeries(TComponent* AOwner) : TCustomChartSeries(AOwner), FLa
     FMarks = std::make_unique<TSeriesMarks>(this);
     FValueFormat = TeeMsg_DefValueFormat;
     FPercentFormat = TeeMsg_DefPercentFormat;
+    FDataSources.SetOnGone([this](int index) { DataSourceGone(index); });
+    FCustomHorizAxis.SetOnGone([this] { CustomAxisGone(true); });
+    FCustomVertAxis.SetOnGone([this] { CustomAxisGone(false); });
+    FUsedHorizAxis.SetOnGone([this] { RecalcGetAxis(); });
+    FUsedVertAxis.SetOnGone([this] { RecalcGetAxis(); });
 }
 
 TChartSeries::~TChartSeries()
@@ -478,6 +483,14 @@ void TChartSeries::SetCustomVertAxis(TChartAxis* value)
     FVertAxis = value ? aCustomVertAxis : aLeftAxis;
     RecalcGetAxis();
     Repaint();
+}
+
+void TChartSeries::CustomAxisGone(bool horizontal)
+{
+    if (horizontal)
+        SetCustomHorizAxis(nullptr);
+    else
+        SetCustomVertAxis(nullptr);
 }
 
 void TChartSeries::RecalcGetAxis()

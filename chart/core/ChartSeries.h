@@ -18,6 +18,7 @@
 #include "chart/core/PointColors.h"
 #include "chart/core/SeriesMarks.h"
 #include "chart/core/SubGallery.h"
+#include "platform/GuardedRef.h"
 
 class TChartAxis;
 class TCustomChartLegend;
@@ -157,13 +158,14 @@ public:
     virtual void NotifyValue(TValueEvent event, int valueIndex);
     TSeriesRecalcOptions RecalcOptions() const { return FRecalcOptions; }
     void SetRecalcOptions(TSeriesRecalcOptions value) { FRecalcOptions = value; }
-    TChartSeriesList* LinkedSeries() { return &FLinkedSeries; }
+    // The series fed by this one.
+    TGuardedList<TChartSeries>* LinkedSeries() { return &FLinkedSeries; }
     void AddLinkedSeries(TChartSeries* series);
     void RemoveLinkedSeries(TChartSeries* series);
 
     // Data sources and feeding from other series.
-    const QList<TComponent*>& DataSources() const { return FDataSources; }
-    TComponent* DataSource() const { return FDataSources.isEmpty() ? nullptr : FDataSources.first(); }
+    const QList<TComponent*>& DataSources() const { return FDataSources.Items(); }
+    TComponent* DataSource() const { return FDataSources.IsEmpty() ? nullptr : FDataSources.Get(0); }
     void SetDataSource(TComponent* value);
     void RemoveDataSource(TComponent* value);
     // Puts replacement where oldSource was among the data sources (once), linking both series
@@ -365,7 +367,6 @@ protected:
     // The registry's; a plain series for a class it cannot make (this class itself included).
     TSeriesHolder NewOfSameKind() const override;
     void Loaded() override;
-    void Notification(TComponent* AComponent, TOperation Operation) override;
     void BeforeDestruction() override;
 
 private:
@@ -381,6 +382,11 @@ private:
     void UnlinkFromSources();
     void DropDataSources();
     void InternalAddDataSource(TComponent* value);
+    // A source freed wherever it was: the first one was the data source, and its going leaves
+    // the series without one, as SetDataSource(nullptr) does.
+    void DataSourceGone(int index);
+    // A custom axis freed: the series goes back to the default axis of that side.
+    void CustomAxisGone(bool horizontal);
     // Keeps the colour list and labels in step with a point inserted at index.
     void InsertColorAndLabel(int index, TColor colour, const QString& label);
     void GrowColors();
@@ -395,14 +401,14 @@ private:
     std::unique_ptr<TPointColors> FColors;
     QString FColorSource;
     int FCursor = 0;
-    QList<TComponent*> FDataSources;
+    TGuardedList<TComponent> FDataSources;
     int FDepth = -1;
     int FFirstVisible = -1;
-    TChartAxis* FUsedHorizAxis = nullptr;
-    TChartAxis* FUsedVertAxis = nullptr;
+    TGuardedRef<TChartAxis> FUsedHorizAxis;
+    TGuardedRef<TChartAxis> FUsedVertAxis;
     QString FXLabelsSource;
     int FLastVisible = -1;
-    TChartSeriesList FLinkedSeries;
+    TGuardedList<TChartSeries> FLinkedSeries;
     std::unique_ptr<TSeriesMarks> FMarks;
     QString FPercentFormat;
     QStringList FDataSourceNames;
@@ -413,12 +419,12 @@ private:
     TLabelsList FLabels;
     TChartValueList* FYValues = nullptr;
     THorizAxis FHorizAxis = aBottomAxis;
-    TChartAxis* FCustomHorizAxis = nullptr;
-    TChartAxis* FCustomVertAxis = nullptr;
+    TGuardedRef<TChartAxis> FCustomHorizAxis;
+    TGuardedRef<TChartAxis> FCustomVertAxis;
     int FZOrder = -1;
     TVertAxis FVertAxis = aLeftAxis;
     TSeriesRecalcOptions FRecalcOptions = TSeriesRecalcOptions::All();
-    TTeeFunction* FFunction = nullptr;
+    TGuardedRef<TTeeFunction> FFunction;
     bool FForceSaveValues = false;
     bool FDontSaveValues = false;
     bool FValuesEntered = false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/core/ChartAxis.h"
 #include "chart/core/ChartException.h"
 #include "chart/core/ChartSeries.h"
 #include "chart/core/ColorPalette.h"
@@ -56,8 +57,8 @@ void TChartSeries::Teardown()
         f->Free();
     }
     UnlinkFromSources();
-    const QList<TComponent*> sources = FDataSources;
-    FDataSources.clear();
+    const QList<TComponent*> sources = FDataSources.Items();
+    FDataSources.Clear();
     for (TComponent* c : sources) {
         if (dynamic_cast<TTeeSeriesSource*>(c) && c->Owner() == this)
             c->Free();
@@ -73,7 +74,7 @@ void TChartSeries::Teardown()
 
 void TChartSeries::UnlinkFromSources()
 {
-    for (TComponent* c : FDataSources) {
+    for (TComponent* c : FDataSources.Items()) {
         if (auto* s = dynamic_cast<TChartSeries*>(c))
             s->RemoveLinkedSeries(this);
     }
@@ -82,7 +83,7 @@ void TChartSeries::UnlinkFromSources()
 void TChartSeries::DropDataSources()
 {
     UnlinkFromSources();
-    FDataSources.clear();
+    FDataSources.Clear();
 }
 
 // Chart membership.
@@ -137,7 +138,7 @@ void TChartSeries::SetDataSource(TComponent* value)
         throw ChartException(TeeMsg_SeriesSetDataSource);
     if (!ParentChart()->IsValidDataSource(this, value))
         throw ChartException(Format(TeeMsg_SeriesInvDataSource, {value->Name()}));
-    if (FDataSources.contains(value))
+    if (FDataSources.Contains(value))
         return;
     if (auto* series = dynamic_cast<TChartSeries*>(value))
         ParentChart()->CheckOtherSeries(this, series);
@@ -152,13 +153,12 @@ void TChartSeries::SetDataSource(TComponent* value)
 
 void TChartSeries::InternalAddDataSource(TComponent* value)
 {
-    FDataSources.append(value);
+    FDataSources.Add(value);
     FValuesEntered = false;
     if (auto* series = dynamic_cast<TChartSeries*>(value)) {
         series->AddLinkedSeries(this);
         return;
     }
-    value->FreeNotification(this);
     if (auto* source = dynamic_cast<TTeeSeriesSource*>(value)) {
         const bool wasActive = source->Active();
         if (wasActive)
@@ -180,17 +180,17 @@ void TChartSeries::RemoveDataSource(TComponent* value)
 {
     if (auto* series = dynamic_cast<TChartSeries*>(value))
         series->RemoveLinkedSeries(this);
-    FDataSources.removeAll(value);
+    FDataSources.Remove(value);
     CheckDataSource();
 }
 
 void TChartSeries::ReplaceDataSource(TChartSeries* oldSource, TChartSeries* replacement)
 {
     oldSource->RemoveLinkedSeries(this);
-    const qsizetype at = FDataSources.indexOf(oldSource);
-    FDataSources.removeAll(oldSource);
-    if (!FDataSources.contains(replacement))
-        FDataSources.insert(at < 0 ? FDataSources.size() : at, replacement);
+    const int at = FDataSources.IndexOf(oldSource);
+    FDataSources.Remove(oldSource);
+    if (!FDataSources.Contains(replacement))
+        FDataSources.Insert(at < 0 ? FDataSources.Count() : at, replacement);
     replacement->AddLinkedSeries(this);
 }
 
@@ -240,17 +240,16 @@ void TChartSeries::SetFunction(TTeeFunction* value)
     CheckDataSource();
 }
 
-void TChartSeries::Notification(TComponent* AComponent, TOperation Operation)
+void TChartSeries::DataSourceGone(int index)
 {
-    TCustomChartSeries::Notification(AComponent, Operation);
-    if (Operation != opRemove || FTornDown)
+    // As SetDataSource(nullptr) when the data source itself went, less what the source that is
+    // gone would have been asked.
+    if (index != 0 || FTornDown || IsDestroying())
         return;
-    if (AComponent == FFunction)
-        FFunction = nullptr;
-    if (AComponent == DataSource())
-        SetDataSource(nullptr);
-    else
-        FDataSources.removeAll(AComponent);
+    DropDataSources();
+    if (!FValuesEntered)
+        Clear();
+    CheckDataSource();
 }
 
 void TChartSeries::Loaded()
@@ -258,7 +257,7 @@ void TChartSeries::Loaded()
     TCustomChartSeries::Loaded();
     FMarks->Items().Loading = false;
     if (FHasDataSourceNames) {
-        FDataSources.clear();
+        FDataSources.Clear();
         for (const QString& name : FDataSourceNames) {
             // A name that the stored text does not give is the owner's component.
             TComponent* c = TeeReferencedComponent(name, ParentChart(), [this](const QString& ownerName) {
@@ -274,7 +273,7 @@ void TChartSeries::Loaded()
                                                : dynamic_cast<TChartSeries*>(c) || dynamic_cast<TTeeSeriesSource*>(c);
             if (!canFeed)
                 continue;
-            if (c && !FDataSources.contains(c))
+            if (c && !FDataSources.Contains(c))
                 InternalAddDataSource(c);
         }
         FDataSourceNames.clear();
@@ -514,9 +513,9 @@ void TChartSeries::Assign(TPersistent* source)
         }
     }
     FValuesEntered = other->FValuesEntered;
-    if (!other->FDataSources.isEmpty()) {
-        for (TComponent* c : other->FDataSources) {
-            if (!FDataSources.contains(c) && c != this)
+    if (!other->FDataSources.IsEmpty()) {
+        for (TComponent* c : other->FDataSources.Items()) {
+            if (!FDataSources.Contains(c) && c != this)
                 InternalAddDataSource(c);
         }
     } else if (!other->IsDesigning()) {

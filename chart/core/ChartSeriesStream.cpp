@@ -229,7 +229,7 @@ void TChartSeries::DefineProperties(TTeeFiler& filer)
             FDataSourceNames = QStringList{v};
             FHasDataSourceNames = true;
         },
-        [this, reference] { return reference(DataSource()); }, !FDataSources.isEmpty());
+        [this, reference] { return reference(DataSource()); }, !FDataSources.IsEmpty());
     filer.DefineProperty(
         "DataSources",
         [this](const QString& v) {
@@ -238,11 +238,11 @@ void TChartSeries::DefineProperties(TTeeFiler& filer)
         },
         [this, reference] {
             QStringList names;
-            for (TComponent* c : FDataSources)
+            for (TComponent* c : FDataSources.Items())
                 names.append(reference(c));
             return names.join(QLatin1Char(','));
         },
-        FDataSources.size() > 1);
+        FDataSources.Count() > 1);
     // Custom axes by their place among the chart's custom axes; read back once the series is in
     // a chart that has that many.
     const auto customAxis = [this, &filer](const char* name, bool horizontal) {

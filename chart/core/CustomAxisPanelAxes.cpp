@@ -69,17 +69,6 @@ int TCustomAxisPanel::IndexOfAxis(const TChartAxis* axis) const
 
 void TCustomAxisPanel::ReleaseAxis(TChartAxis* axis)
 {
-    for (int i = 0; i < SeriesCount(); ++i) {
-        TChartSeries* s = Series(i);
-        if (s->CustomHorizAxis() == axis)
-            s->SetCustomHorizAxis(nullptr);
-        if (s->CustomVertAxis() == axis)
-            s->SetCustomVertAxis(nullptr);
-    }
-    for (int i = 0; i < FTools.Count(); ++i) {
-        if (auto* tool = dynamic_cast<TTeeCustomToolAxis*>(FTools.Get(i)); tool && tool->Axis() == axis)
-            tool->ForgetAxis();
-    }
     FAxes.Remove(axis);
 }
 

@@ -52,6 +52,11 @@ void TTeeCustomTool::DefineProperties(TTeeFiler& filer)
     TeeDefineBool(filer, "Active", Active(), true, [this](bool v) { SetActive(v); });
 }
 
+TTeeCustomToolSeries::TTeeCustomToolSeries(TComponent* AOwner) : TTeeCustomTool(AOwner)
+{
+    FSeries.SetOnGone([this] { SeriesGone(); });
+}
+
 void TTeeCustomToolSeries::DefineProperties(TTeeFiler& filer)
 {
     TTeeCustomTool::DefineProperties(filer);
@@ -84,18 +89,7 @@ void TTeeCustomToolSeries::SetSeries(TChartSeries* value)
     if (FSeries == value)
         return;
     StopDrag();
-    if (FSeries)
-        FSeries->RemoveFreeNotification(this);
     FSeries = value;
-    if (FSeries)
-        FSeries->FreeNotification(this);
-}
-
-void TTeeCustomToolSeries::Notification(TComponent* AComponent, TOperation Operation)
-{
-    TTeeCustomTool::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == FSeries)
-        SetSeries(nullptr);
 }
 
 TChartAxis* TTeeCustomToolSeries::GetHorizAxis() const
@@ -108,6 +102,11 @@ TChartAxis* TTeeCustomToolSeries::GetVertAxis() const
     return FSeries ? FSeries->GetVertAxis() : ParentChart()->LeftAxis();
 }
 
+TTeeCustomToolAxis::TTeeCustomToolAxis(TComponent* AOwner) : TTeeCustomTool(AOwner)
+{
+    FAxis.SetOnGone([this] { AxisGone(); });
+}
+
 void TTeeCustomToolAxis::SetAxis(TChartAxis* value)
 {
     if (value == FAxis)
@@ -116,13 +115,6 @@ void TTeeCustomToolAxis::SetAxis(TChartAxis* value)
     FAxis = value;
     SetParentChart(value ? dynamic_cast<TCustomAxisPanel*>(value->ParentChart()) : nullptr);
     Repaint();
-}
-
-void TTeeCustomToolAxis::ForgetAxis()
-{
-    // The axis is half gone: the drag ends without it.
-    FAxis = nullptr;
-    StopDrag();
 }
 
 void TTeeCustomToolAxis::DefineProperties(TTeeFiler& filer)

@@ -5,6 +5,7 @@
 // attaches to a chart.
 
 #include "chart/core/CustomChartElement.h"
+#include "platform/GuardedRef.h"
 #include "platform/TeeFiler.h"
 #include "platform/Types.h"
 #include "platform/graphics/ControlTypes.h"
@@ -72,10 +73,11 @@ private:
 class TTeeCustomToolSeries : public TTeeCustomTool
 {
 public:
-    explicit TTeeCustomToolSeries(TComponent* AOwner) : TTeeCustomTool(AOwner) {}
+    // A series freed wherever the two are is forgotten (SeriesGone).
+    explicit TTeeCustomToolSeries(TComponent* AOwner);
 
     TChartSeries* Series() const { return FSeries; }
-    // Follows the series with a free-notification; no repaint.
+    // No repaint.
     virtual void SetSeries(TChartSeries* value);
     // The series' axes, else the chart's bottom and left axes (the tool then needs a chart).
     TChartAxis* GetHorizAxis() const;
@@ -85,20 +87,22 @@ public:
     void DefineProperties(TTeeFiler& filer) override;
 
 protected:
-    // A freed series is forgotten.
-    void Notification(TComponent* AComponent, TOperation Operation) override;
     // The stored series is looked up once every component of the chart has been read.
     void Loaded() override;
+    // The series went; the tool is already without it. The base ends the drag.
+    virtual void SeriesGone() { StopDrag(); }
 
 private:
-    TChartSeries* FSeries = nullptr;
+    TGuardedRef<TChartSeries> FSeries;
     QString FSeriesName;
 };
 
 class TTeeCustomToolAxis : public TTeeCustomTool
 {
 public:
-    explicit TTeeCustomToolAxis(TComponent* AOwner) : TTeeCustomTool(AOwner) {}
+    // An axis freed wherever the two are is forgotten: the tool stays on its chart without one,
+    // and its drag ends.
+    explicit TTeeCustomToolAxis(TComponent* AOwner);
 
     TChartAxis* Axis() const { return FAxis; }
     // The tool moves to the axis' chart (none for no axis) and repaints.
@@ -107,11 +111,12 @@ public:
     // "AxisID": the axis' place in its chart's list of all axes.
     void DefineProperties(TTeeFiler& filer) override;
 
-    // The axis is being freed: the tool stays on its chart without one.
-    void ForgetAxis();
+protected:
+    // The axis went.
+    virtual void AxisGone() { StopDrag(); }
 
 private:
-    TChartAxis* FAxis = nullptr;
+    TGuardedRef<TChartAxis> FAxis;
 };
 
 // An editor attached to a chart, told to refresh; nothing in the base.

@@ -67,6 +67,11 @@ void TTeeFunction::SetParentSeries(TChartSeries* value)
         value->SetFunction(this);
 }
 
+void TTeeFunction::InternalSetParentSeries(TChartSeries* value)
+{
+    FParent = value;
+}
+
 void TTeeFunction::EndUpdate()
 {
     if (FUpdating) {

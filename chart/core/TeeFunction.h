@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "platform/Component.h"
+#include "platform/GuardedRef.h"
 #include "platform/TeeFiler.h"
 
 class TChartSeries;
@@ -37,7 +38,7 @@ public:
     // The old parent forgets this function; the series takes it.
     void SetParentSeries(TChartSeries* value);
     // Called by the series that takes this function as its own.
-    void InternalSetParentSeries(TChartSeries* value) { FParent = value; }
+    void InternalSetParentSeries(TChartSeries* value);
 
     // No recalculation between the two.
     void BeginUpdate() { FUpdating = true; }
@@ -86,7 +87,7 @@ private:
     double FPeriod = 0;
     TFunctionPeriodStyle FPeriodStyle = psNumPoints;
     TFunctionPeriodAlign FPeriodAlign = paCenter;
-    TChartSeries* FParent = nullptr;
+    TGuardedRef<TChartSeries> FParent;
     bool FUpdating = false;
 };
 

@@ -20,11 +20,14 @@ void TeeSourcesFinalize()
     sources.reset();
 }
 
+TTeeSeriesSource::TTeeSeriesSource(TComponent* AOwner) : TComponent(AOwner)
+{
+    FSeries.SetOnGone([this] { Close(); });
+}
+
 TTeeSeriesSource::~TTeeSeriesSource()
 {
     Close();
-    if (FSeries)
-        FSeries->RemoveFreeNotification(this);
 }
 
 void TTeeSeriesSource::SetActive(bool value)
@@ -46,11 +49,8 @@ void TTeeSeriesSource::SetSeries(TChartSeries* value)
         return;
     Close();
     TChartSeries* old = FSeries;
-    if (old)
-        old->RemoveFreeNotification(this);
     FSeries = value;
     if (FSeries) {
-        FSeries->FreeNotification(this);
         FSeries->SetDataSource(this);
     } else if (old && !old->IsDestroying() && old->DataSource() == this) {
         old->SetDataSource(nullptr);
@@ -79,11 +79,4 @@ void TTeeSeriesSource::Loaded()
 {
     TComponent::Loaded();
     Refresh();
-}
-
-void TTeeSeriesSource::Notification(TComponent* AComponent, TOperation Operation)
-{
-    TComponent::Notification(AComponent, Operation);
-    if (Operation == opRemove && AComponent == FSeries)
-        SetSeries(nullptr);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/Component.h"
+#include "platform/GuardedRef.h"
 
 class TChartSeries;
 class TCustomAxisPanel;
@@ -14,7 +15,8 @@ class TCustomAxisPanel;
 class TTeeSeriesSource : public TComponent
 {
 public:
-    explicit TTeeSeriesSource(TComponent* AOwner) : TComponent(AOwner) {}
+    // A series freed wherever it is closes the source and leaves it without one.
+    explicit TTeeSeriesSource(TComponent* AOwner);
     ~TTeeSeriesSource() override;
 
     bool Active() const { return FActive; }
@@ -42,11 +44,10 @@ public:
 
 protected:
     void Loaded() override;
-    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     bool FActive = false;
-    TChartSeries* FSeries = nullptr;
+    TGuardedRef<TChartSeries> FSeries;
 };
 
 // Registered source types by class name; the list exists from the first registration to the
