@@ -65,8 +65,8 @@ TEST(GuardedRef, HooksMayFreeHoldersAndCannotTakeTheTargetBack)
     auto* target = new TComponent(nullptr);
     auto first = std::make_unique<TGuardedRef<TComponent>>();
     auto second = std::make_unique<TGuardedRef<TComponent>>();
-    TGuardedRef<TComponent> retaken;
     int hooks = 0;
+    TGuardedRef<TComponent> retaken([&] { ++hooks; });
     *first = target;
     *second = target;
     // The last set is told first: it frees itself and the other one.
