@@ -357,17 +357,17 @@ TEST_F(MainFormRun, TheBonusListEndsTenPixelsDownPerClosedRowWhateverCameBefore)
     };
     for (const Case& c : cases) {
         TMainForm window;
+        QScrollBar* bar = window.ui.BListView->verticalScrollBar();
         if (c.before > 0) {
             window.playRecords = ClosedBonuses(c.before);
             window.ShowResults();
-            ASSERT_EQ(window.ui.BListView->verticalScrollBar()->value(), 10 * c.before);
+            ASSERT_EQ(bar->value(), 10 * c.before);
             if (c.draggedToEnd)
-                window.ui.BListView->verticalScrollBar()->setValue(window.ui.BListView->verticalScrollBar()->maximum());
+                bar->setValue(bar->maximum());
         }
         window.playRecords = ClosedBonuses(c.bonuses);
         window.ShowResults();
         ASSERT_EQ(window.ui.BListView->topLevelItemCount(), c.bonuses);
-        QScrollBar* bar = window.ui.BListView->verticalScrollBar();
         EXPECT_GT(bar->maximum(), c.scrolled) << "the list's range holds the scroll";
         EXPECT_EQ(bar->value(), c.scrolled) << c.before << (c.draggedToEnd ? " dragged" : "") << " then " << c.bonuses;
     }
