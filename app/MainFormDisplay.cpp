@@ -61,6 +61,9 @@ void TMainForm::ShowResults()
     for (QTreeWidget* list : {ui.BListView, ui.ModeChangeListView, ui.BModeChangeListView, ui.KoyakuListView,
                               ui.NBZMListView, ui.ModeStayListView})
         list->clear();
+    // The bonus list's scroll is counted from this display's rows alone: emptying it does not
+    // move it back up until it is laid out again, which may come only after its first scroll.
+    ui.BListView->verticalScrollBar()->setValue(0);
     qDeleteAll(pendingBonusRows);
     qDeleteAll(pendingModeChangeRows);
     pendingBonusRows.clear();

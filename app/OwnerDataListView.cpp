@@ -178,8 +178,13 @@ QModelIndex TOwnerDataListView::moveCursor(CursorAction action, Qt::KeyboardModi
     case MoveRight:
     case MoveNext: ++column; break;
     }
-    return model()->index(static_cast<int>(std::clamp<int64_t>(row, 0, rows - 1)), std::clamp(column, 0, columns - 1),
-                          rootIndex());
+    const QModelIndex target = model()->index(static_cast<int>(std::clamp<int64_t>(row, 0, rows - 1)),
+                                              std::clamp(column, 0, columns - 1), rootIndex());
+    // The view follows the current row only when it changes: Home on row 0 after a scroll
+    // with the bar must still bring row 0 into view.
+    if (action == MoveHome && target == current)
+        scrollTo(target);
+    return target;
 }
 
 int TOwnerDataListView::horizontalOffset() const

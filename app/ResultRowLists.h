@@ -11,8 +11,9 @@
 // sub-items "PLAY数2", "確定役", "モード", "メダル数", "備考", list 6 always empty.
 // Texts are built when asked for. The rows of one run's records, appended in order from the
 // first, are not copied at all: the lists read them from the records, which must then stay
-// unchanged until Detach or clear. Rows from anywhere else are kept as a few numbers and
-// label codes each.
+// unchanged until Detach or clear. Rows from anywhere else, and the rows of records that are
+// about to change, are kept in five bytes or so each: a new run fills its records while the
+// list still shows the last one, so that copy adds to the run's peak memory.
 class ResultRowLists {
 public:
     static constexpr int ListCount = 7;
@@ -23,8 +24,10 @@ public:
     // Empties the lists and gives back their room.
     void clear();
     int Count() const;
-    // Rows held as copies of their own (none while the lists read the records themselves).
-    size_t Capacity() const { return rows.capacity(); }
+    // Room for rows held as copies of their own (none while the lists read the records
+    // themselves), and the bytes that the copies take.
+    size_t Capacity() const { return packed.capacity(); }
+    size_t HeldBytes() const;
 
     // Appends the row of record `index`.
     void Append(const PlayRecords& records, size_t index);
@@ -54,8 +57,36 @@ private:
     static Row RecordRow(const PlayRecords& records, size_t index);
     Row RowAt(size_t row) const;
 
+    // A row of the lists' own. Its numbers (play number, games since bonus, medals) are kept as
+    // their change from the row before, a byte each, which holds what one game moves them in
+    // all but a few rows; a row whose numbers move further, and the first row of every block
+    // of rows, keeps them whole in `wholeNumbers`, so that a row is found from the start of
+    // its block.
+    struct PackedRow {
+        uint8_t label;    // role + 1 (0 for -1), BonusGameBit for a bonus game
+        int8_t modeText;
+        int8_t change[3]; // WholeNumbers in change[0] when the numbers are kept whole
+    };
+    static_assert(sizeof(PackedRow) == 5);
+    struct Numbers {
+        int32_t value[3];
+    };
+    static constexpr uint8_t BonusGameBit = 0x80;
+    static constexpr int8_t WholeNumbers = -128;
+    static constexpr size_t BlockRows = 64;
+
+    // Appends a row to the lists' own.
+    void Pack(const Row& row);
+    // Row `row` of the lists' own, worked out from the first row of its block.
+    Row Unpack(size_t row) const;
+
     // The records read in place, and how many of their rows the lists hold.
     const PlayRecords* records = nullptr;
     size_t recordRows = 0;
-    std::vector<Row> rows;
+    std::vector<PackedRow> packed;
+    std::vector<Numbers> wholeNumbers;
+    // Where in wholeNumbers each block's first row is.
+    std::vector<uint32_t> blockStarts;
+    // The numbers of the last row packed.
+    Numbers lastNumbers{};
 };

@@ -9,8 +9,9 @@
 //       marker boxes ticked, then every picture the slump chart draws during a zoom (each
 //       animated step), a scroll, a wheel step and the undo. The generator is seeded with a
 //       fixed value first.
-//   long_run_driver memory <plays> <then-plays>
-//       Resident size after start-up, after a long run and after a short run that follows.
+//   long_run_driver memory <plays> <then-plays> [more-plays ...]
+//       Resident size after start-up, after a long run and after each run that follows it in
+//       the same window (the peak of them all is what /usr/bin/time reports).
 //   long_run_driver ticks <plays>
 //       Ticking and unticking each marker box, then zoom, scroll, wheel and undo with every
 //       box ticked, each until the slump chart is painted again.
@@ -34,6 +35,7 @@
 #include <fstream>
 #include <sys/resource.h>
 #include <string>
+#include <vector>
 
 #include "app/ExceptionDisplay.h"
 #include "app/Unit1.h"
@@ -305,18 +307,20 @@ int RunMode(TMainForm& form, int plays, const QString& imageFolder)
     return 0;
 }
 
-int MemoryMode(TMainForm& form, int plays, int thenPlays)
+int MemoryMode(TMainForm& form, const std::vector<int>& runs)
 {
     Settle();
     PaintCharts(form);
     const long startKb = StatusKilobytes("VmRSS");
-    Start(form, plays);
-    const long afterLongKb = StatusKilobytes("VmRSS");
-    Start(form, thenPlays);
-    const long afterShortKb = StatusKilobytes("VmRSS");
-    std::printf("VmRSS after start-up %ld MB, after %d plays %ld MB, after %d plays %ld MB: %+ld MB over start-up\n",
-                startKb / 1024, plays, afterLongKb / 1024, thenPlays, afterShortKb / 1024,
-                (afterShortKb - startKb) / 1024);
+    std::printf("VmRSS after start-up %ld MB\n", startKb / 1024);
+    long lastKb = startKb;
+    for (int plays : runs) {
+        Start(form, plays);
+        lastKb = StatusKilobytes("VmRSS");
+        std::printf("VmRSS after %d plays %ld MB, VmHWM %ld MB\n", plays, lastKb / 1024,
+                    StatusKilobytes("VmHWM") / 1024);
+    }
+    std::printf("%+ld MB over start-up\n", (lastKb - startKb) / 1024);
     return 0;
 }
 
@@ -367,7 +371,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s run <plays> [image-folder] | memory <plays> <then-plays> | ticks <plays>\n",
+        std::fprintf(stderr,
+                     "usage: %s run <plays> [image-folder] | memory <plays> <then-plays> [more-plays ...] | "
+                     "ticks <plays>\n",
                      argv[0]);
         return 2;
     }
@@ -381,10 +387,13 @@ int main(int argc, char** argv)
         const std::string mode = argv[1];
         const int plays = std::atoi(argv[2]);
         Random31::Seed(20);
+        std::vector<int> runs{plays, argc > 3 ? std::atoi(argv[3]) : 1000};
+        for (int i = 4; i < argc; ++i)
+            runs.push_back(std::atoi(argv[i]));
         if (mode == "run")
             rc = RunMode(form, plays, argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
         else if (mode == "memory")
-            rc = MemoryMode(form, plays, argc > 3 ? std::atoi(argv[3]) : 1000);
+            rc = MemoryMode(form, runs);
         else if (mode == "ticks")
             rc = TicksMode(form, plays);
         else

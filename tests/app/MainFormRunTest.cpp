@@ -74,6 +74,33 @@ QList<QStringList> ExpectedModeChangeRows(const PlayRecords& r)
     return rows;
 }
 
+// Records of `bonuses` BIGs, each won at the fourth game after the last and closed by the
+// first normal game after its two bonus games: every bonus row closes.
+PlayRecords ClosedBonuses(int bonuses)
+{
+    PlayRecords r;
+    int32_t play = 0, medals = 0;
+    // gamesSinceBonus, medals, playNumber, mode, bonusKind, -, roleCode, release, -, bonus game, ceiling
+    auto normal = [&](int32_t games, int32_t role) {
+        ++play;
+        medals += role == 8 ? -3 : -1;
+        const int32_t row[PlayRecords::ColumnCount] = {games, medals, play, 0, 0, 0, role, 0, 0, 0, 0};
+        r.AppendRow(row);
+    };
+    for (int b = 0; b < bonuses; ++b) {
+        for (int32_t g = 1; g <= 3; ++g)
+            normal(g, 13);
+        normal(4, 8);
+        for (int32_t game = 1; game <= 2; ++game) {
+            medals += 12;
+            const int32_t row[PlayRecords::ColumnCount] = {4, medals, play, 5, 1, 0, 17, 0, 0, game, 0};
+            r.AppendRow(row);
+        }
+    }
+    normal(1, 13);
+    return r;
+}
+
 class MainFormRun : public ::testing::Test {
 protected:
     RecordingSeam seam;
@@ -307,5 +334,41 @@ TEST_F(MainFormRun, CheckBoxesSwitchTheirMarkerSeries)
     for (const auto& [box, series] : pairs) {
         box->click();
         EXPECT_TRUE(form.charts.Active(series));
+    }
+}
+
+TEST_F(MainFormRun, TheBonusListEndsTenPixelsDownPerClosedRowWhateverCameBefore)
+{
+    // A display before (its bonus count, and whether the user then dragged the list to its
+    // end), the display after, and where the list stands after it.
+    struct Case {
+        int before;
+        bool draggedToEnd;
+        int bonuses;
+        int scrolled;
+    };
+    const Case cases[] = {
+        {0, false, 60, 600},
+        {60, false, 60, 600},
+        {120, false, 60, 600},
+        {120, true, 60, 600},
+        {60, true, 90, 900},
+        {200, true, 80, 800},
+    };
+    for (const Case& c : cases) {
+        TMainForm window;
+        QScrollBar* bar = window.ui.BListView->verticalScrollBar();
+        if (c.before > 0) {
+            window.playRecords = ClosedBonuses(c.before);
+            window.ShowResults();
+            ASSERT_EQ(bar->value(), 10 * c.before);
+            if (c.draggedToEnd)
+                bar->setValue(bar->maximum());
+        }
+        window.playRecords = ClosedBonuses(c.bonuses);
+        window.ShowResults();
+        ASSERT_EQ(window.ui.BListView->topLevelItemCount(), c.bonuses);
+        EXPECT_GT(bar->maximum(), c.scrolled) << "the list's range holds the scroll";
+        EXPECT_EQ(bar->value(), c.scrolled) << c.before << (c.draggedToEnd ? " dragged" : "") << " then " << c.bonuses;
     }
 }

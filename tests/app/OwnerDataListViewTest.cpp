@@ -125,3 +125,49 @@ TEST(OwnerDataListView, ClicksAndKeysSelectWholeRows)
     EXPECT_EQ(list.view.TopRow(), 0);
     EXPECT_EQ(list.view.selectionModel()->selectedRows().size(), 1);
 }
+
+TEST(OwnerDataListView, KeysMoveTheViewWithTheCurrentRow)
+{
+    // Fifty rows in the 300 x 200 view, nine of them whole in view. The current row is set
+    // first and the scroll bar then moved to `top`, as a user may move it; after the key,
+    // the current row and the first row shown.
+    struct Case {
+        int current;
+        int top;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int currentAfter;
+        int topAfter;
+    };
+    const Case cases[] = {
+        // Down on the last row shown scrolls by one row; before it, not at all.
+        {8, 0, Qt::Key_Down, Qt::NoModifier, 9, 1},
+        {7, 0, Qt::Key_Down, Qt::NoModifier, 8, 0},
+        {10, 2, Qt::Key_Down, Qt::NoModifier, 11, 3},
+        // Up on the first row shown, likewise.
+        {5, 5, Qt::Key_Up, Qt::NoModifier, 4, 4},
+        {6, 5, Qt::Key_Up, Qt::NoModifier, 5, 5},
+        // Home brings row 0 into view, also when it is current already.
+        {12, 30, Qt::Key_Home, Qt::NoModifier, 0, 0},
+        {12, 0, Qt::Key_Home, Qt::ControlModifier, 0, 0},
+        {0, 20, Qt::Key_Home, Qt::NoModifier, 0, 0},
+        {0, 20, Qt::Key_Home, Qt::ControlModifier, 0, 0},
+        {0, 41, Qt::Key_Home, Qt::NoModifier, 0, 0},
+        {0, 0, Qt::Key_Home, Qt::NoModifier, 0, 0},
+        // End shows the last row at the bottom.
+        {0, 0, Qt::Key_End, Qt::NoModifier, 49, 41},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &c - cases);
+        ShownList list;
+        list.rows.Grow(50);
+        ASSERT_EQ(list.view.VisibleRows(), 9) << "the cases are written for nine rows in view";
+        list.view.setCurrentIndex(list.rows.index(c.current, 0));
+        list.view.verticalScrollBar()->setValue(c.top);
+        ASSERT_EQ(list.view.TopRow(), c.top);
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        QApplication::sendEvent(&list.view, &press);
+        EXPECT_EQ(list.view.currentIndex().row(), c.currentAfter);
+        EXPECT_EQ(list.view.TopRow(), c.topAfter);
+    }
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <vector>
 
 #include "app/ResultRowLists.h"
+#include "model/Slot.h"
 
 TEST(ResultRowLists, CaptionsOfTheSevenLists)
 {
@@ -91,4 +93,83 @@ TEST(ResultRowLists, RowsReadFromTheRecordsOutliveTheirChangeOnceDetached)
     mixed.clear();
     EXPECT_EQ(mixed.Count(), 0);
     EXPECT_EQ(mixed.Capacity(), 0u);
+}
+
+TEST(ResultRowLists, RowsOfTheirOwnReadBackExactlyAcrossLargeMoves)
+{
+    // Numbers of normal games (play number, games since bonus, medals) that move by what one
+    // byte holds, by more, and from one end of the 32-bit range to the other.
+    const int32_t numbers[][3] = {
+        {1, 1, 0},
+        {1, 1, 0},
+        {128, 128, 127},
+        {1, 1, 0},
+        {-127, 129, -128},
+        {0, 1, 0},
+        {0, 1, -128},
+        {-128, 1, -128},
+        {-128, -127, -128},
+        {-128, -127, 0},
+        {0, -127, 0},
+        {0, 1, 0},
+        {2147483647, 2, -2147483647 - 1},
+        {-2147483647 - 1, 3, 2147483647},
+        {-2147483647 - 1, 130, 2147483520},
+        {-2147483647 - 1, 2, 2147483519},
+        {10000000, 1000, -15},
+        {10000001, 1001, -3},
+        {10000001, 1, 12},
+    };
+    constexpr int Count = sizeof numbers / sizeof numbers[0];
+    // Thirteen rows at a time, each time from a different row, so that every move meets every
+    // place in a block of rows and the blocks' first rows.
+    ResultRowLists rows;
+    std::vector<const int32_t*> expected;
+    for (int round = 0; round < 3 * Count; ++round)
+        for (int k = 0; k < Count; ++k) {
+            const int32_t* n = numbers[(round + k) % Count];
+            rows.Append(false, n[0], n[1], k, k % 6, 0, n[2]);
+            expected.push_back(n);
+        }
+    ASSERT_EQ(rows.Count(), 3 * Count * Count);
+    for (int row = 0; row < rows.Count(); ++row) {
+        const int32_t* n = expected[static_cast<size_t>(row)];
+        ASSERT_EQ(rows.Entry(0, row), QString::number(n[0])) << row;
+        ASSERT_EQ(rows.Entry(1, row), QString::number(n[1])) << row;
+        ASSERT_EQ(rows.Entry(4, row), QString::number(n[2])) << row;
+    }
+    EXPECT_EQ(rows.Entry(2, 12), "レアチェリー");
+    EXPECT_EQ(rows.Entry(3, 9), "高確SL");
+    EXPECT_EQ(rows.Entry(3, 11), "BONUS");
+}
+
+TEST(ResultRowLists, DetachedRowsOfALongRunTakeAFewBytesEach)
+{
+    // A new run fills the records while the list still shows the last one, so the copy of the
+    // last one's rows adds to the peak memory of the run: it must stay well below the 44 bytes
+    // of a record.
+    Slot slot;
+    Random31::Seed(31);
+    PlayRecords records;
+    PlayRun(slot, records, 20000);
+    ResultRowLists rows;
+    for (size_t i = 0; i < records.size(); ++i)
+        rows.Append(records, i);
+    QStringList before;
+    for (int row = 0; row < rows.Count(); ++row)
+        for (int list = 0; list < ResultRowLists::ListCount; ++list)
+            before << rows.Entry(list, row);
+    EXPECT_EQ(rows.HeldBytes(), 0u);
+
+    rows.Detach();
+    records = PlayRecords();
+    ASSERT_GT(rows.Count(), 20000);
+    EXPECT_LE(rows.HeldBytes(), 6u * static_cast<size_t>(rows.Count()));
+    QStringList after;
+    for (int row = 0; row < rows.Count(); ++row)
+        for (int list = 0; list < ResultRowLists::ListCount; ++list)
+            after << rows.Entry(list, row);
+    EXPECT_EQ(after, before);
+    rows.clear();
+    EXPECT_EQ(rows.HeldBytes(), 0u);
 }
