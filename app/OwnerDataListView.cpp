@@ -180,9 +180,10 @@ QModelIndex TOwnerDataListView::moveCursor(CursorAction action, Qt::KeyboardModi
     }
     const QModelIndex target = model()->index(static_cast<int>(std::clamp<int64_t>(row, 0, rows - 1)),
                                               std::clamp(column, 0, columns - 1), rootIndex());
-    // The view follows the current row only when it changes: Home on row 0 after a scroll
-    // with the bar must still bring row 0 into view.
-    if (action == MoveHome && target == current)
+    // The view follows the current row only when it changes: a key that leaves it where it is
+    // (Home on row 0, End on the last row) after a scroll with the bar must still bring it into
+    // view.
+    if (target == current)
         scrollTo(target);
     return target;
 }

@@ -154,8 +154,13 @@ TEST(OwnerDataListView, KeysMoveTheViewWithTheCurrentRow)
         {0, 20, Qt::Key_Home, Qt::ControlModifier, 0, 0},
         {0, 41, Qt::Key_Home, Qt::NoModifier, 0, 0},
         {0, 0, Qt::Key_Home, Qt::NoModifier, 0, 0},
-        // End shows the last row at the bottom.
+        // End shows the last row at the bottom, also when it is current already; so does
+        // any key that leaves the current row where it is.
         {0, 0, Qt::Key_End, Qt::NoModifier, 49, 41},
+        {49, 3, Qt::Key_End, Qt::NoModifier, 49, 41},
+        {49, 3, Qt::Key_Down, Qt::NoModifier, 49, 41},
+        {0, 20, Qt::Key_Up, Qt::NoModifier, 0, 0},
+        {0, 20, Qt::Key_PageUp, Qt::NoModifier, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << &c - cases);
