@@ -266,8 +266,9 @@ void TTeeCanvas3D::Donut(int32_t xc, int32_t yc, int32_t xr, int32_t yr, double 
 {
     const double ixr = holePercent * xr / 100.0;
     const double iyr = holePercent * yr / 100.0;
+    // In doubles: a centre near either end of the int range plus its radius lies beyond it.
     auto at = [&](double rx, double ry, double a) {
-        return QPointF(xc + Round(rx * std::cos(a)), yc - Round(ry * std::sin(a)));
+        return QPointF(xc + double(Round64(rx * std::cos(a))), yc - double(Round64(ry * std::sin(a))));
     };
     const QPointF outerStart = at(xr, yr, startAngle);
     const QPointF outerEnd = at(xr, yr, endAngle);
@@ -281,12 +282,13 @@ void TTeeCanvas3D::Donut(int32_t xc, int32_t yc, int32_t xr, int32_t yr, double 
         span += 360;
     QRectF inner; // empty: the sector closes without an inner arc
     if (innerEnd != innerStart) {
-        const int32_t rx = Round(ixr), ry = Round(iyr);
+        const double rx = double(Round64(ixr)), ry = double(Round64(iyr));
         inner = QRectF(xc - rx, yc - ry, 2.0 * rx, 2.0 * ry);
     }
     FCanvas->RequirePen();
     FCanvas->RequireBrush();
-    GetHandle()->RingSector(QRectF(xc - xr, yc - yr, 2.0 * xr, 2.0 * yr), inner, outerStart, innerEnd, a0, span);
+    GetHandle()->RingSector(QRectF(double(xc) - xr, double(yc) - yr, 2.0 * xr, 2.0 * yr), inner, outerStart,
+                            innerEnd, a0, span);
 }
 
 // ---- clipping ----

@@ -600,20 +600,6 @@ void TDeviceContext::DrawPath(const QPainterPath& path, bool stroke, bool fill)
     FPainter->setBrush(FBrush);
 }
 
-void TDeviceContext::RingSector(const QRectF& outer, const QRectF& inner, const QPointF& outerStart,
-                                const QPointF& innerEnd, double startDeg, double spanDeg)
-{
-    QPainterPath path;
-    path.moveTo(outerStart);
-    path.arcTo(outer, startDeg, spanDeg);
-    path.lineTo(innerEnd);
-    if (!inner.isEmpty())
-        path.arcTo(inner, startDeg + spanDeg, -spanDeg);
-    path.lineTo(outerStart);
-    path.closeSubpath();
-    DrawPath(path, true, true);
-}
-
 void TDeviceContext::SetPixel(int32_t x, int32_t y, TColor color)
 {
     if (!FPainter)

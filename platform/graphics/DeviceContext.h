@@ -139,7 +139,7 @@ public:
     void DrawPath(const QPainterPath& path, bool stroke, bool fill);
     // A ring sector stroked and filled: from outerStart along the outer ellipse for span
     // degrees from startDeg, to innerEnd, back along the inner ellipse unless inner is
-    // empty, and closed.
+    // empty, and closed. A ring wider than any page is drawn as what of it can reach the device.
     void RingSector(const QRectF& outer, const QRectF& inner, const QPointF& outerStart,
                     const QPointF& innerEnd, double startDeg, double spanDeg);
     void SetPixel(int32_t x, int32_t y, TColor color);

@@ -1,8 +1,10 @@
 // Ellipses and polygons on pixels: an ellipse's outline traced by an integer walk and each row
 // filled inside it, a polygon filled and then outlined through every vertex. Small ones drawn
-// again and again with one look (chart symbols) are stamped from a picture of the first.
+// again and again with one look (chart symbols) are stamped from a picture of the first. Ring
+// sectors far larger than the device are drawn as what of them can reach it.
 
 #include <QPaintDevice>
+#include <QPolygonF>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -38,6 +40,119 @@ void TDeviceContext::Ellipse(int32_t left, int32_t top, int32_t right, int32_t b
     const TStampKey key{TStampKey::kEllipse, right - left, bottom - top, {}};
     if (!Stamped(left, top, key))
         PaintTracedEllipse(left, top, right, bottom);
+}
+
+namespace {
+
+// Whether a and b overlap, edges included.
+bool Meet(const QRectF& a, const QRectF& b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// The arc of the ellipse in box from startDeg over spanDeg (degrees, counter-clockwise when
+// positive, parametric as Qt takes them), appended to out as its first point and chords. Where
+// the arc can pass through window the chords keep within a small part of a pixel of it;
+// elsewhere any chord will do, however far the arc strays from it out there.
+void AppendArcChords(QPolygonF& out, const QRectF& box, double startDeg, double spanDeg, const QRectF& window)
+{
+    const double cx = box.center().x(), cy = box.center().y(), rx = box.width() / 2, ry = box.height() / 2;
+    const double reach = std::max(std::fabs(rx), std::fabs(ry));
+    const auto at = [&](double t) { return QPointF(cx + rx * std::cos(t), cy - ry * std::sin(t)); };
+    constexpr double tolerance = 1.0 / 256;
+    // An arc of at most a quarter turn lies within its chord's box widened by how far the arc
+    // strays from the chord, which is at most reach * (1 - cos(dt / 2)) <= reach * dt^2 / 8.
+    const auto chords = [&](const auto& self, double t0, QPointF p0, double t1, QPointF p1, int depth) -> void {
+        const double dt = t1 - t0, stray = reach * dt * dt / 8;
+        if (depth == 0
+            || (std::fabs(dt) <= M_PI / 2
+                && (stray <= tolerance
+                    || !Meet(QRectF(p0, p1).normalized().adjusted(-stray, -stray, stray, stray), window)))) {
+            out << p1;
+            return;
+        }
+        const double tm = (t0 + t1) / 2;
+        const QPointF pm = at(tm);
+        self(self, t0, p0, tm, pm, depth - 1);
+        self(self, tm, pm, t1, p1, depth - 1);
+    };
+    const double t0 = startDeg * M_PI / 180, t1 = (startDeg + spanDeg) * M_PI / 180;
+    out << at(t0);
+    chords(chords, t0, at(t0), t1, at(t1), 48);
+}
+
+// The part of polygon inside rect (a convex window), cut edge by edge.
+QPolygonF CutToRect(const QPolygonF& polygon, const QRectF& rect)
+{
+    QPolygonF in = polygon, kept;
+    const auto cut = [&](auto inside, auto cross) {
+        kept.clear();
+        for (qsizetype i = 0; i < in.size(); ++i) {
+            const QPointF a = in.at(i), b = in.at((i + 1) % in.size());
+            if (inside(a))
+                kept << a;
+            if (inside(a) != inside(b))
+                kept << cross(a, b);
+        }
+        in.swap(kept);
+    };
+    // Only an edge from one side of a line to the other crosses it, so neither divides by 0.
+    const auto atX = [](QPointF a, QPointF b, double x) {
+        return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
+    };
+    const auto atY = [](QPointF a, QPointF b, double y) {
+        return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y);
+    };
+    const double l = rect.left(), r = rect.right(), t = rect.top(), b = rect.bottom();
+    cut([l](QPointF p) { return p.x() >= l; }, [&](QPointF p, QPointF q) { return atX(p, q, l); });
+    cut([r](QPointF p) { return p.x() <= r; }, [&](QPointF p, QPointF q) { return atX(p, q, r); });
+    cut([t](QPointF p) { return p.y() >= t; }, [&](QPointF p, QPointF q) { return atY(p, q, t); });
+    cut([b](QPointF p) { return p.y() <= b; }, [&](QPointF p, QPointF q) { return atY(p, q, b); });
+    return in;
+}
+
+} // namespace
+
+void TDeviceContext::RingSector(const QRectF& outer, const QRectF& inner, const QPointF& outerStart,
+                                const QPointF& innerEnd, double startDeg, double spanDeg)
+{
+    if (!FPainter)
+        return;
+    QPainterPath path;
+    // Qt draws an arc as cubic curves, which stray from it by up to 0.03% of its radius: two
+    // pixels or more for a ring wider than any page, which is drawn instead as chords that keep
+    // to its arcs near the device, cut a pen's width beyond what the device can show.
+    constexpr double largest = 1 << 14;
+    QRectF box = outer.normalized();
+    if (!inner.isEmpty())
+        box = box.united(inner.normalized());
+    if (box.width() <= largest && box.height() <= largest && box.left() >= -kFarthest && box.right() <= kFarthest
+        && box.top() >= -kFarthest && box.bottom() <= kFarthest) {
+        path.moveTo(outerStart);
+        path.arcTo(outer, startDeg, spanDeg);
+        path.lineTo(innerEnd);
+        if (!inner.isEmpty())
+            path.arcTo(inner, startDeg + spanDeg, -spanDeg);
+        path.lineTo(outerStart);
+        path.closeSubpath();
+    } else {
+        const TRect reach = ReachableRect();
+        const double margin = std::max(FPen.widthF(), 1.0) + 2;
+        const QRectF window = QRectF(reach.Left, reach.Top, double(reach.Right) - reach.Left,
+                                     double(reach.Bottom) - reach.Top)
+                                  .adjusted(-margin, -margin, margin, margin);
+        QPolygonF ring{outerStart};
+        AppendArcChords(ring, outer, startDeg, spanDeg, window);
+        ring << innerEnd;
+        if (!inner.isEmpty())
+            AppendArcChords(ring, inner, startDeg + spanDeg, -spanDeg, window);
+        const QPolygonF cut = CutToRect(ring, window);
+        if (cut.size() < 3)
+            return;
+        path.addPolygon(cut);
+        path.closeSubpath();
+    }
+    DrawPath(path, true, true);
 }
 
 void TDeviceContext::PaintTracedEllipse(int32_t left, int32_t top, int32_t right, int32_t bottom)

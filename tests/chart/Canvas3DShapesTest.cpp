@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "chart/core/TeCanvasSettings.h"
+#include "chart/core/TeeGeometry.h"
 #include "chart/core/View3DOptions.h"
 #include "platform/graphics/Picture.h"
 #include "tests/chart/support/RecordingCanvas.h"
@@ -56,6 +58,14 @@ TEST(Canvas3DShapes, CubeSeenStraightOnDrawsOnlyItsFrontFace)
     ASSERT_EQ(faces.size(), 1u);
     const std::vector<TPoint> front{{10, 20}, {30, 20}, {30, 50}, {10, 50}};
     EXPECT_EQ(faces[0]->Points, front);
+}
+
+TEST(Canvas3DShapes, FaceTestOfPointsFartherApartThanAnIntMeasures)
+{
+    // A turned face (no edge along an axis): (a - b).x (c - b).y - (c - b).x (a - b).y is
+    // (2^32 - 1) * 1 - 2^31 * 0 > 0, not culled; with a and c swapped, -(2^32 - 1), culled.
+    EXPECT_FALSE(TeeCull(TPoint(INT32_MAX, 0), TPoint(INT32_MIN, 0), TPoint(0, 1)));
+    EXPECT_TRUE(TeeCull(TPoint(0, 1), TPoint(INT32_MIN, 0), TPoint(INT32_MAX, 0)));
 }
 
 TEST(Canvas3DShapes, OrthogonalCubeShowsFrontRightAndTopDarkened)

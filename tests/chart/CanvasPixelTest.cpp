@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/core/ChartPen.h"
+#include "platform/graphics/FastPaths.h"
 #include "tests/chart/support/PaintedCanvas.h"
 
 namespace {
@@ -216,6 +217,44 @@ TEST(CanvasPixels, DonutWithNoHoleAndEqualRadialsIsAWholeDisc)
     p.Canvas.Donut(30, 30, 20, 20, 0.0, M_PI, 50.0);
     EXPECT_EQ(p.At(30, 14), kBlue);
     EXPECT_EQ(p.At(30, 25), kRed);
+}
+
+TEST(CanvasPixels, DonutsLargerThanAnIntMeasuresFillWhatFallsOnTheDevice)
+{
+    // Straight below: a disc of radius 2e9 whose lowest point is (50, 50). A pixel centre in
+    // row y <= 49 lies d = 49.5 - y >= 0.5 above that point and at most 49.5 aside, so within
+    // the radius (49.5^2 + d^2 < 4e9 d); from row 50 on it lies beyond the disc. The device
+    // lies at 4.71 rad from the centre, inside the sector from 0.1 to 6.0 rad.
+    // Slanting: centre (c, c), c = 50 - 1414213562, at 5.50 rad from the device. Near the
+    // device the rim of radius r is the line x + y + 1 - 2c = r sqrt(2) (pixel centres; the
+    // bend is 70^2 / 4e9 off it): for r = 2e9, x + y = 99.75, so the pixels up to x + y = 99
+    // lie inside and from 100 on outside. A ring from r = 2e9 to 2e9 + 100 (its outer rim at
+    // x + y = 241) holds the pixels from 100 on.
+    const int32_t c = 50 - 1414213562;
+    const struct {
+        const char* what;
+        int32_t xc, yc, r;
+        double start, end, hole;
+        bool (*filled)(int x, int y);
+    } cases[] = {
+        {"straight below", 50, 50 - 2000000000, 2000000000, 0.1, 6.0, 0.0, [](int, int y) { return y <= 49; }},
+        {"slanting", c, c, 2000000000, 5.0, 6.0, 0.0, [](int x, int y) { return x + y <= 99; }},
+        {"slanting ring", c, c, 2000000100, 5.0, 6.0, 100.0 * 2000000000 / 2000000100,
+         [](int x, int y) { return x + y >= 100; }},
+    };
+    for (const auto& k : cases) {
+        for (const bool fast : {true, false}) {
+            const TeeFastPaths::TScope paths(fast);
+            TPaintedCanvas p(100, 100);
+            p.Canvas.Pen()->SetStyle(psClear);
+            p.Canvas.Brush()->SetColor(clRed);
+            p.Canvas.Donut(k.xc, k.yc, k.r, k.r, k.start, k.end, k.hole);
+            for (int x : {0, 1, 49, 50, 51, 98, 99})
+                for (int y : {0, 1, 25, 48, 49, 50, 51, 99})
+                    EXPECT_EQ(p.At(x, y), k.filled(x, y) ? kRed : kWhite)
+                        << k.what << " " << x << "," << y << (fast ? "" : " plain");
+        }
+    }
 }
 
 TEST(CanvasPixels, LongPolylineHasThePixelsOfItsSegments)

@@ -55,19 +55,23 @@ int FuzzStoredTextInput(const uint8_t* data, size_t size)
     }
 
     owner.BeginLoading();
-    // A chart's text that makes more than one text may is refused as a whole and leaves
-    // nothing that it made; the series' texts make nothing by count.
-    try {
-        TeeReadProperties(*chart, sections[0]);
-    } catch (const EReadError&) {
-        if (owner.ComponentCount() != SeriesCount + 1 || chart->CustomAxes()->Count() != 0) {
-            std::fprintf(stderr, "a refused text left %d components and %d custom axes\n", owner.ComponentCount(),
-                         chart->CustomAxes()->Count());
-            std::abort();
+    // A text that makes more than one text may is refused as a whole, the chart's and a
+    // series' alike (a series' functions are components), and leaves nothing that it made.
+    const auto read = [&](TTeeStoredObject& object, const QString& text) {
+        const int components = owner.ComponentCount(), axes = chart->CustomAxes()->Count();
+        try {
+            TeeReadProperties(object, text);
+        } catch (const EReadError&) {
+            if (owner.ComponentCount() != components || chart->CustomAxes()->Count() != axes) {
+                std::fprintf(stderr, "a refused text left %d components and %d custom axes\n",
+                             owner.ComponentCount() - components, chart->CustomAxes()->Count() - axes);
+                std::abort();
+            }
         }
-    }
+    };
+    read(*chart, sections[0]);
     for (int i = 0; i < SeriesCount; ++i)
-        TeeReadProperties(*series[i], sections[static_cast<size_t>(i) + 1]);
+        read(*series[i], sections[static_cast<size_t>(i) + 1]);
     owner.EndLoading();
 
     chart->Invalidate();

@@ -68,6 +68,13 @@ TEST(PolygonRegion, RowsInsideTheWindowAreQtsOwnPixels)
     // (100, 2e9) crosses row y at ceil((y + 2e9) / 4e7): 50 on row 0, 51 below.
     const std::vector<TPoint> tall = {{0, -2000000000}, {100, 2000000000}, {0, 2000000000}};
     EXPECT_EQ(PolygonRegion(tall.data(), 3, QRect(0, 0, 100, 30)), QRegion(0, 0, 50, 1) + QRegion(0, 1, 51, 29));
+    // Edges across the whole int range: the slanted one from (INT32_MIN, INT32_MIN) to
+    // (INT32_MAX, INT32_MAX) crosses row y at INT32_MIN + ceil((y - INT32_MIN) * (2^32 - 1) /
+    // (2^32 - 1)) = y, a product past 2^63 from row 1 on; the upright one at INT32_MIN. Row y
+    // holds [0, y) of a 4 x 4 window.
+    const std::vector<TPoint> whole = {{INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MAX}};
+    EXPECT_EQ(PolygonRegion(whole.data(), 3, QRect(0, 0, 4, 4)),
+              QRegion(0, 1, 1, 1) + QRegion(0, 2, 2, 1) + QRegion(0, 3, 3, 1));
 
     struct Case {
         const char* what;
