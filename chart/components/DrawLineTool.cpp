@@ -33,12 +33,6 @@ TDrawLine::TDrawLine(TCollection* collection, double x0, double y0, double x1, d
 {
 }
 
-TDrawLine::~TDrawLine()
-{
-    if (TDrawLineTool* tool = Parent())
-        tool->LineFreed(this);
-}
-
 TDrawLineTool* TDrawLine::Parent() const
 {
     TCollection* lines = Collection();
@@ -87,21 +81,9 @@ TDrawLineTool::TDrawLineTool(TComponent* AOwner)
 {
 }
 
-TDrawLineTool::~TDrawLineTool()
-{
-    FSelected = nullptr;
-    FLines.reset();
-}
-
 QString TDrawLineTool::Description() const
 {
     return TeeMsg_DrawLineTool;
-}
-
-void TDrawLineTool::LineFreed(TDrawLine* line)
-{
-    if (FSelected == line)
-        FSelected = nullptr;
 }
 
 void TDrawLineTool::SetEnableSelect(bool value)
@@ -179,7 +161,7 @@ void TDrawLineTool::DeleteSelected()
         return;
     FDrawing = false;
     FDragMode = dmNone;
-    delete FSelected; // clears the selection as it leaves the collection
+    delete FSelected.Get(); // clears the selection
     Repaint();
 }
 

@@ -98,10 +98,10 @@ TDrawLineTool* DrawLine(DragChart& d, bool onLine)
     return tool;
 }
 
-TDragMarksTool* DragMarks(DragChart& d)
+TDragMarksTool* DragMarks(DragChart& d, bool onSeries = true)
 {
     auto* tool = d.Add(new TDragMarksTool(&d.owner));
-    tool->SetSeries(d.series);
+    tool->SetSeries(onSeries ? d.series : nullptr);
     d.series->Marks()->SetVisible(true);
     TSeriesMarkPosition* p = d.series->Marks()->Positions().Ensure(0);
     p->BoxLeftTop = TPoint(300, 100);
@@ -222,6 +222,14 @@ const DragCase kCases[] = {
          return QString("%1,%2").arg(p.X).arg(p.Y);
      },
      false},
+    {"drag marks on every series, the dragged one freed", [](DragChart& d) { return DragMarks(d, false); },
+     [](DragChart& d, TTeeCustomTool* t) {
+         d.series->Free();
+         d.series = nullptr;
+         return t;
+     },
+     [](TTeeCustomTool* t) { return static_cast<TDragMarksTool*>(t)->Dragging(); },
+     [](DragChart&, TTeeCustomTool*) { return QString(); }, false},
     {"drag point switched off", [](DragChart& d) { return DragPoint(d); }, OffAndOn,
      [](TTeeCustomTool* t) { return static_cast<TDragPointTool*>(t)->DraggedIndex() != -1; },
      [](DragChart& d, TTeeCustomTool*) { return d.Values(); }, false},
@@ -257,12 +265,18 @@ TEST(ToolDrags, EndWhenTheToolIsSwitchedOffFreedOrLosesItsChartSeriesOrAxis)
     }
 }
 
-TEST(ToolDrags, AChartFreedDuringAWireBoxDragTakesTheToolWithIt)
+// The chart frees its series and tools, which must not reach back into it afterwards.
+TEST(ToolDrags, TheChartOrTheWholeFormFreedMidDragLeavesNothingBehind)
 {
-    DragChart d;
-    Rotate(d);
-    ASSERT_EQ(d.owner.ComponentCount(), 3);
-    // The chart frees its series and its tool, which must not reach back into it afterwards.
-    d.chart->Free();
-    EXPECT_EQ(d.owner.ComponentCount(), 0);
+    for (const bool chartFirst : {true, false}) {
+        for (const DragCase& c : kCases) {
+            SCOPED_TRACE(c.name);
+            DragChart d;
+            c.start(d);
+            if (chartFirst)
+                d.chart->Free();
+            d.owner.DestroyComponents();
+            EXPECT_EQ(d.owner.ComponentCount(), 0);
+        }
+    }
 }
