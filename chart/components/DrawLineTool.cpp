@@ -8,6 +8,7 @@
 #include "chart/core/HitTests.h"
 #include "chart/core/TeCanvas.h"
 #include "chart/core/Teeconst.h"
+#include "platform/GuardedRef.h"
 
 namespace {
 
@@ -272,8 +273,17 @@ void TDrawLineTool::MouseDown(int x, int y)
         const bool wasSelected = line == FSelected;
         bool allow = true;
         if (!wasSelected) {
-            if (OnSelecting)
-                OnSelecting(this, line, allow);
+            // The handlers run from copies and may free the line or the tool (whose lines go
+            // with it), switch the tool off or take it off the chart: the click then ends
+            // there, grabbing nothing.
+            TGuardedRef<TDrawLine> grabbed;
+            grabbed = line;
+            const auto over = [&] { return !grabbed || !Active() || ParentChart() != chart; };
+            if (const TDrawLineSelecting handler = OnSelecting) {
+                handler(this, line, allow);
+                if (over())
+                    return;
+            }
             if (allow) {
                 const bool hadSelection = FSelected != nullptr;
                 FSelected = line;
@@ -283,8 +293,11 @@ void TDrawLineTool::MouseDown(int x, int y)
                     const TChartFeedback handles(chart);
                     DrawHandles(line);
                 }
-                if (OnSelect)
-                    OnSelect(this);
+                if (const TNotifyEvent handler = OnSelect) {
+                    handler(this);
+                    if (over())
+                        return;
+                }
             }
         }
         // A line the handler refused is neither selected nor dragged.
