@@ -70,8 +70,8 @@ public:
 
 private:
     TGuardedRef<TChartSeries> FSeries;
-    // The animated values, put back unless points came or went meanwhile; empty when no run
-    // lent the series anything.
-    std::vector<double> FShown;
+    // Whether a run lent the series a list; then the animated values, put back unless points
+    // came or went meanwhile.
     bool FLent = false;
+    std::vector<double> FShown;
 };
