@@ -9,6 +9,7 @@
 #include "chart/core/CustomAxisPanel.h"
 #include "chart/core/TeCanvas.h"
 #include "chart/core/Teeconst.h"
+#include "platform/GuardedRef.h"
 
 namespace {
 
@@ -198,9 +199,16 @@ void TColorLineTool::ChartMouseEvent(TChartMouseEvent event, TMouseButton, TShif
             moved = true;
         }
         chart->SetMouseCancelled(true);
-        if (OnDragLine)
-            OnDragLine(this);
-        if (moved)
+        if (const TColorLineToolOnDrag handler = OnDragLine) {
+            // The handler may free the tool (and this handler with it, hence the copy), or end
+            // the drag: switch the tool off, take it away, free its axis. Then nothing is drawn.
+            TGuardedRef<TColorLineTool> self;
+            self = this;
+            handler(this);
+            if (!self)
+                return;
+        }
+        if (moved && FDragging)
             DrawFeedback();
         break;
     }

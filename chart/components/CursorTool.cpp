@@ -12,6 +12,7 @@
 #include "chart/core/CustomAxisPanel.h"
 #include "chart/core/TeeGeometry.h"
 #include "chart/core/Teeconst.h"
+#include "platform/GuardedRef.h"
 
 namespace {
 
@@ -75,8 +76,9 @@ void TCursorTool::SetSeries(TChartSeries* value)
 
 void TCursorTool::Changed(int valueIndex)
 {
-    if (OnChange)
-        OnChange(this, FXPixel, FYPixel, FXValue, FYValue, Series(), valueIndex);
+    // The handler may free the tool, and its own copy with it: it runs from a copy.
+    if (const TCursorToolChangeEvent handler = OnChange)
+        handler(this, FXPixel, FYPixel, FXValue, FYValue, Series(), valueIndex);
 }
 
 TRect TCursorTool::GetAxisRect() const
@@ -230,8 +232,12 @@ void TCursorTool::ChartEvent(TChartToolEvent event)
     TTeeCustomToolSeries::ChartEvent(event);
     if (event != cteAfterDraw)
         return;
+    // Placing the cursor reports it, and the handler may free the tool.
+    TGuardedRef<TCursorTool> self;
+    self = this;
     CalcScreenPositions();
-    RedrawCursor();
+    if (self)
+        RedrawCursor();
 }
 
 void TCursorTool::ChartMouseEvent(TChartMouseEvent event, TMouseButton, TShiftState, int x, int y)

@@ -5,6 +5,11 @@
 #include "chart/core/SeriesMarks.h"
 #include "chart/core/Teeconst.h"
 
+TDragMarksTool::TDragMarksTool(TComponent* AOwner) : TTeeCustomToolSeries(AOwner)
+{
+    FDragSeries.SetOnGone([this] { StopDrag(); });
+}
+
 QString TDragMarksTool::Description() const
 {
     return TeeMsg_DragMarksTool;

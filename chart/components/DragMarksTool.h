@@ -3,12 +3,13 @@
 // Lets the user move the marks of series points with the mouse; a moved mark keeps its place.
 
 #include "chart/core/TeeCustomTool.h"
+#include "platform/GuardedRef.h"
 #include "platform/Types.h"
 
 class TDragMarksTool : public TTeeCustomToolSeries
 {
 public:
-    using TTeeCustomToolSeries::TTeeCustomToolSeries;
+    explicit TDragMarksTool(TComponent* AOwner);
 
     void ChartMouseEvent(TChartMouseEvent event, TMouseButton button, TShiftState shift, int x, int y) override;
     QString Description() const override;
@@ -26,9 +27,10 @@ private:
     // shown.
     int FindMark(int x, int y, bool onlyVisible, TChartSeries*& series) const;
 
-    // The mark being dragged, by series and point index, so that a series that goes away or
-    // loses points ends the drag instead of leaving a stale position behind.
-    TChartSeries* FDragSeries = nullptr;
+    // The mark being dragged, by series and point index, so that a series that goes away
+    // (wherever it is, whichever series the tool is on) or loses points ends the drag instead
+    // of leaving a stale position behind.
+    TGuardedRef<TChartSeries> FDragSeries;
     int FDragIndex = -1;
     TPoint FLast;
 };

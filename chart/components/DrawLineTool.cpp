@@ -8,6 +8,7 @@
 #include "chart/core/HitTests.h"
 #include "chart/core/TeCanvas.h"
 #include "chart/core/Teeconst.h"
+#include "platform/GuardedRef.h"
 
 namespace {
 
@@ -31,12 +32,6 @@ TDrawLine::TDrawLine(TCollection* collection) : TCollectionItem(collection) {}
 TDrawLine::TDrawLine(TCollection* collection, double x0, double y0, double x1, double y1)
     : TCollectionItem(collection), FStartPos(x0, y0), FEndPos(x1, y1)
 {
-}
-
-TDrawLine::~TDrawLine()
-{
-    if (TDrawLineTool* tool = Parent())
-        tool->LineFreed(this);
 }
 
 TDrawLineTool* TDrawLine::Parent() const
@@ -87,21 +82,9 @@ TDrawLineTool::TDrawLineTool(TComponent* AOwner)
 {
 }
 
-TDrawLineTool::~TDrawLineTool()
-{
-    FSelected = nullptr;
-    FLines.reset();
-}
-
 QString TDrawLineTool::Description() const
 {
     return TeeMsg_DrawLineTool;
-}
-
-void TDrawLineTool::LineFreed(TDrawLine* line)
-{
-    if (FSelected == line)
-        FSelected = nullptr;
 }
 
 void TDrawLineTool::SetEnableSelect(bool value)
@@ -179,7 +162,7 @@ void TDrawLineTool::DeleteSelected()
         return;
     FDrawing = false;
     FDragMode = dmNone;
-    delete FSelected; // clears the selection as it leaves the collection
+    delete FSelected.Get(); // clears the selection
     Repaint();
 }
 
@@ -290,8 +273,17 @@ void TDrawLineTool::MouseDown(int x, int y)
         const bool wasSelected = line == FSelected;
         bool allow = true;
         if (!wasSelected) {
-            if (OnSelecting)
-                OnSelecting(this, line, allow);
+            // The handlers run from copies and may free the line or the tool (whose lines go
+            // with it), switch the tool off or take it off the chart: the click then ends
+            // there, grabbing nothing.
+            TGuardedRef<TDrawLine> grabbed;
+            grabbed = line;
+            const auto over = [&] { return !grabbed || !Active() || ParentChart() != chart; };
+            if (const TDrawLineSelecting handler = OnSelecting) {
+                handler(this, line, allow);
+                if (over())
+                    return;
+            }
             if (allow) {
                 const bool hadSelection = FSelected != nullptr;
                 FSelected = line;
@@ -301,8 +293,11 @@ void TDrawLineTool::MouseDown(int x, int y)
                     const TChartFeedback handles(chart);
                     DrawHandles(line);
                 }
-                if (OnSelect)
-                    OnSelect(this);
+                if (const TNotifyEvent handler = OnSelect) {
+                    handler(this);
+                    if (over())
+                        return;
+                }
             }
         }
         // A line the handler refused is neither selected nor dragged.

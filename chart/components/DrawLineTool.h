@@ -9,6 +9,7 @@
 
 #include "chart/core/TeeCustomTool.h"
 #include "platform/Collection.h"
+#include "platform/GuardedRef.h"
 #include "platform/TeeFiler.h"
 #include "platform/Types.h"
 
@@ -25,8 +26,6 @@ class TDrawLine : public TCollectionItem, public TTeeStoredObject
 public:
     explicit TDrawLine(TCollection* collection);
     TDrawLine(TCollection* collection, double x0, double y0, double x1, double y1);
-    // A selected line leaves the tool's selection first.
-    ~TDrawLine() override;
 
     // The tool that owns the collection, if any.
     TDrawLineTool* Parent() const;
@@ -78,7 +77,6 @@ class TDrawLineTool : public TTeeCustomToolSeries
 {
 public:
     explicit TDrawLineTool(TComponent* AOwner);
-    ~TDrawLineTool() override;
 
     QString Description() const override;
     QString GetEditorClass() const override { return QStringLiteral("TDrawLineEdit"); }
@@ -94,7 +92,8 @@ public:
     // Copies the lines.
     void SetLines(TDrawLines* value) { FLines->Assign(value); }
     TDrawLine* Selected() const { return FSelected; }
-    // Also repaints.
+    // Also repaints. A selected line that is freed, of this tool or another, leaves the
+    // selection.
     void SetSelected(TDrawLine* value);
 
     // Axis values to pixels and back, on the tool's axes.
@@ -131,8 +130,6 @@ protected:
     void EndDrag() override;
 
 private:
-    friend class TDrawLine;
-
     enum THit { hitBody, hitStart, hitEnd };
     // Mouse pixels, taken to the front plane first.
     bool HitLine(const TDrawLine* line, THit part, int x, int y) const;
@@ -148,14 +145,12 @@ private:
     void MouseDown(int x, int y);
     void MouseMove(int x, int y);
     void MouseUp();
-    // The selected line is going away.
-    void LineFreed(TDrawLine* line);
 
     TMouseButton FButton = mbLeft;
     bool FEnableDraw = true;
     bool FEnableSelect = true;
     std::unique_ptr<TDrawLines> FLines;
-    TDrawLine* FSelected = nullptr;
+    TGuardedRef<TDrawLine> FSelected;
     bool FDrawing = false;
     TDrawLineDragMode FDragMode = dmNone;
     // Whether the mouse left the pixel it grabbed the line at: only then is the line written.

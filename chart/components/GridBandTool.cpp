@@ -1,12 +1,14 @@
 #include "chart/components/GridBandTool.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "chart/components/Chart.h"
 #include "chart/core/ChartAxis.h"
 #include "chart/core/TeCanvas.h"
 #include "chart/core/TeeBlend.h"
 #include "chart/core/Teeconst.h"
+#include "platform/GuardedRef.h"
 
 // ---- brush ----
 
@@ -59,15 +61,22 @@ void TGridBandTool::Unhook()
         axis->OnDrawGrids.Remove(this);
 }
 
-// Several tools may paint one axis: each joins and leaves its painters on its own.
+// Several tools may paint one axis: each joins and leaves its painters on its own. The painter
+// holds the tool through a guarded reference: a painter that outlived its tool paints nothing.
 void TGridBandTool::SetAxis(TChartAxis* value)
 {
     if (value == Axis())
         return;
     Unhook();
     TTeeCustomToolAxis::SetAxis(value);
-    if (value)
-        value->OnDrawGrids.Add(this, [this](TChartAxis* axis) { DrawGrids(axis); });
+    if (!value)
+        return;
+    auto tool = std::make_shared<TGuardedRef<TGridBandTool>>();
+    tool->Set(this);
+    value->OnDrawGrids.Add(this, [tool](TChartAxis* axis) {
+        if (TGridBandTool* band = *tool)
+            band->DrawGrids(axis);
+    });
 }
 
 TColor TGridBandTool::BandBackColor(const TGridBandBrush* band) const

@@ -13,6 +13,7 @@
 #include "chart/core/CustomAxisPanel.h"
 #include "chart/core/TeCanvas.h"
 #include "chart/core/Teeconst.h"
+#include "platform/GuardedRef.h"
 #include "platform/graphics/FastPaths.h"
 
 namespace {
@@ -251,8 +252,14 @@ void TNearestTool::ChartMouseEvent(TChartMouseEvent event, TMouseButton, TShiftS
     FMouse = TPoint(x, y);
     if (!FFullRepaint)
         PaintHint();
-    if (OnChange)
-        OnChange(this);
+    if (const TNotifyEvent handler = OnChange) {
+        // The handler may free the tool, and this handler with it: it runs from a copy.
+        TGuardedRef<TNearestTool> self;
+        self = this;
+        handler(this);
+        if (!self)
+            return;
+    }
     if (FFullRepaint)
         Repaint();
 }

@@ -10,101 +10,134 @@
 #include "chart/core/Teeconst.h"
 #include "platform/graphics/ApplicationServices.h"
 
-// One run: the series animated, its real values, and whether the series or the tool went
-// away while the application handled its messages.
+// One run: the tool, the series animated and its real values. The run holds the tool and the
+// series through guarded references: either may go while the application handles its messages
+// or a step event runs, and the run then touches it no more.
 //
 // Points may come and go during a run (from OnStep, or from the messages handled between
 // steps). To find the points of the start wherever they went, the run lends the series one
 // more value list holding, for each point, its place at the start plus one; the series moves,
 // inserts and deletes it together with its own lists, and a point added meanwhile takes NaN.
 // Marked as lent, it is none of the series' values: a chart written during a run stores only
-// the series' own lists.
-class TSeriesAnimationTool::TRun : public TComponent
+// the series' own lists. The series frees it with its other lists when it goes.
+class TSeriesAnimationTool::TRun
 {
 public:
-    TRun(TSeriesAnimationTool* tool, TChartSeries* series)
-        : TComponent(nullptr), Alive(tool->FAlive), Series(series), Values(series->MandatoryValues()),
-          Count(Values->Count()), Backup(Values->Data(), Values->Data() + Count),
-          Places(new TChartValueList(series, QString()))
-    {
-        Places->Lent = true;
-        for (int i = 0; i < Count; ++i)
-            Places->InsertChartValue(i, i + 1.0);
-        Places->PendingValue = std::numeric_limits<double>::quiet_NaN();
-        PlacesEdits = Places->Edits();
-        Series->FreeNotification(this);
-    }
-    ~TRun() override
-    {
-        if (Series) {
-            GiveBackPlaces();
-            Series->RemoveFreeNotification(this);
-        }
-    }
+    TRun(TSeriesAnimationTool* tool, TChartSeries* series);
+    ~TRun() { GiveBackPlaces(); }
     TRun(const TRun&) = delete;
     TRun& operator=(const TRun&) = delete;
 
     // The tool still animates this series, whose points are still those of the start.
-    bool Going(const TSeriesAnimationTool* tool) const
-    {
-        return *Alive && Series && Places && tool->Series() == Series && Places->Count() == Count &&
-               Places->Edits() == PlacesEdits;
-    }
-
-    // Every point of the start that the series still holds gets its real value back, and the
-    // series its own value lists alone (before it tells series linked to it about its values).
+    bool Going() const;
+    // Every point of the start that the series still holds gets its real value back.
+    void PutOwnValues();
+    // PutOwnValues, and the series keeps its own value lists alone (before it tells series
+    // linked to it about its values).
     void Restore()
     {
-        if (!Series || !Places || Series->ValueLists()->IndexOf(Places) < 0)
-            return;
-        TChartValueList* values = Series->MandatoryValues();
-        const int n = std::min(Places->Count(), values->Count());
-        std::vector<bool> restored(static_cast<size_t>(Count), false);
-        for (int i = 0; i < n; ++i) {
-            const double place = Places->GetValue(i);
-            if (!(place >= 1 && place <= Count) || place != std::trunc(place))
-                continue;
-            const auto start = static_cast<size_t>(place) - 1;
-            if (restored[start])
-                continue;
-            restored[start] = true;
-            values->SetValue(i, Backup[start]);
-        }
+        PutOwnValues();
         GiveBackPlaces();
     }
 
-    std::shared_ptr<bool> Alive;
-    TChartSeries* Series;
+    TGuardedRef<TSeriesAnimationTool> Tool;
+    TGuardedRef<TChartSeries> Series;
     TChartValueList* Values;
     const int Count;
     const std::vector<double> Backup;
 
-protected:
-    void Notification(TComponent* AComponent, TOperation Operation) override
-    {
-        TComponent::Notification(AComponent, Operation);
-        // The series frees its value lists, the borrowed one too.
-        if (Operation == opRemove && AComponent == Series) {
-            Series = nullptr;
-            Places = nullptr;
-        }
-    }
-
 private:
-    void GiveBackPlaces()
-    {
-        if (Places && Series->ValueLists()->Remove(Places) >= 0)
-            delete Places;
-        Places = nullptr;
-    }
+    void GiveBackPlaces();
 
-    TChartValueList* Places;
+    TRunPlaces* Places = nullptr;
     uint64_t PlacesEdits = 0;
 };
 
-TSeriesAnimationTool::~TSeriesAnimationTool()
+// The list a run lends its series; it knows its run, so that a copy of the series can ask the
+// run for the series' own values (TSeriesOwnValues). The run outlives it or takes it back.
+class TSeriesAnimationTool::TRunPlaces : public TChartValueList
 {
-    *FAlive = false;
+public:
+    TRunPlaces(TChartSeries* series, TRun* run) : TChartValueList(series, QString()), Run(run) { Lent = true; }
+    TRun* const Run;
+};
+
+TSeriesAnimationTool::TRun::TRun(TSeriesAnimationTool* tool, TChartSeries* series)
+    : Values(series->MandatoryValues()), Count(Values->Count()), Backup(Values->Data(), Values->Data() + Count)
+{
+    Tool = tool;
+    // The series frees its value lists, the lent one too.
+    Series.SetOnGone([this] { Places = nullptr; });
+    Series = series;
+    Places = new TRunPlaces(series, this);
+    for (int i = 0; i < Count; ++i)
+        Places->InsertChartValue(i, i + 1.0);
+    Places->PendingValue = std::numeric_limits<double>::quiet_NaN();
+    PlacesEdits = Places->Edits();
+}
+
+bool TSeriesAnimationTool::TRun::Going() const
+{
+    return Tool && Series && Places && Tool->Series() == Series && Places->Count() == Count &&
+           Places->Edits() == PlacesEdits;
+}
+
+void TSeriesAnimationTool::TRun::PutOwnValues()
+{
+    if (!Series || !Places || Series->ValueLists()->IndexOf(Places) < 0)
+        return;
+    TChartValueList* values = Series->MandatoryValues();
+    const int n = std::min(Places->Count(), values->Count());
+    std::vector<bool> restored(static_cast<size_t>(Count), false);
+    for (int i = 0; i < n; ++i) {
+        const double place = Places->GetValue(i);
+        if (!(place >= 1 && place <= Count) || place != std::trunc(place))
+            continue;
+        const auto start = static_cast<size_t>(place) - 1;
+        if (restored[start])
+            continue;
+        restored[start] = true;
+        values->SetValue(i, Backup[start]);
+    }
+}
+
+void TSeriesAnimationTool::TRun::GiveBackPlaces()
+{
+    if (Places && Series && Series->ValueLists()->Remove(Places) >= 0)
+        delete Places;
+    Places = nullptr;
+}
+
+TSeriesOwnValues::TSeriesOwnValues(TChartSeries* series)
+{
+    FSeries = series;
+    if (!series)
+        return;
+    // The run that lent last changed the values last: it gives them back first, and the first
+    // run's values are the series' own.
+    TChartValueLists* lists = series->ValueLists();
+    for (int i = lists->Count() - 1; i >= 0; --i) {
+        auto* places = dynamic_cast<TSeriesAnimationTool::TRunPlaces*>(lists->Get(i));
+        if (!places)
+            continue;
+        if (!FLent) {
+            const TChartValueList* values = series->MandatoryValues();
+            FShown.assign(values->Data(), values->Data() + values->Count());
+            FLent = true;
+        }
+        places->Run->PutOwnValues();
+    }
+}
+
+TSeriesOwnValues::~TSeriesOwnValues()
+{
+    if (!FLent || !FSeries)
+        return;
+    TChartValueList* values = FSeries->MandatoryValues();
+    if (values->Count() != static_cast<int>(FShown.size()))
+        return;
+    for (int i = 0; i < values->Count(); ++i)
+        values->SetValue(i, FShown[static_cast<size_t>(i)]);
 }
 
 QString TSeriesAnimationTool::Description() const
@@ -122,7 +155,7 @@ void TSeriesAnimationTool::Execute()
     // However the run ends, a series that is still there gets its own values back, even when
     // the tool itself went meanwhile.
     auto finish = [&] {
-        if (*run.Alive)
+        if (run.Tool)
             FIdle = true;
         if (!run.Series)
             return;
@@ -142,12 +175,12 @@ void TSeriesAnimationTool::Execute()
 
 bool TSeriesAnimationTool::Refresh(TRun& run)
 {
-    if (!run.Going(this))
+    if (!run.Going())
         return false;
     if (TCustomAxisPanel* chart = run.Series->ParentChart())
         chart->Invalidate();
     Application().ProcessMessages();
-    return run.Going(this);
+    return run.Going();
 }
 
 void TSeriesAnimationTool::Animate(TRun& run)
@@ -177,7 +210,7 @@ void TSeriesAnimationTool::Animate(TRun& run)
                 // and nothing of the tool is touched once it went.
                 const TSeriesAnimationStep handler = OnStep;
                 handler(this, d);
-                if (!*run.Alive)
+                if (!run.Tool)
                     return;
             }
             if (!Refresh(run))

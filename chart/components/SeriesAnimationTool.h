@@ -5,9 +5,10 @@
 // the window stays alive while the animation runs inside Execute.
 
 #include <functional>
-#include <memory>
+#include <vector>
 
 #include "chart/core/TeeCustomTool.h"
+#include "platform/GuardedRef.h"
 
 using TSeriesAnimationStep = std::function<void(TObject* Sender, int Step)>;
 
@@ -15,7 +16,6 @@ class TSeriesAnimationTool : public TTeeCustomToolSeries
 {
 public:
     explicit TSeriesAnimationTool(TComponent* AOwner) : TTeeCustomToolSeries(AOwner) {}
-    ~TSeriesAnimationTool() override;
 
     // 0: every point grows at once; n: groups of n points grow one after another.
     int DrawEvery() const { return FDrawEvery; }
@@ -41,7 +41,9 @@ public:
     void DefineProperties(TTeeFiler& filer) override;
 
 private:
+    friend class TSeriesOwnValues;
     class TRun;
+    class TRunPlaces;
     // Repaints and lets messages through; false when the run must stop (the tool or its
     // series went away, points came, went or moved, or the tool took another series).
     bool Refresh(TRun& run);
@@ -52,6 +54,24 @@ private:
     double FStartValue = 0;
     int FSteps = 100;
     bool FIdle = true;
-    // Cleared when the tool goes, so that a run whose messages freed it stops touching it.
-    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
+};
+
+// While it lives, a series that animations run on holds its own values instead of the animated
+// ones, so that a copy made of it meanwhile (a clone, a change of type) takes the values the
+// series really has; the animated values come back when it goes. The runs find themselves on
+// the series (the value lists they lend it), wherever their tools are.
+class TSeriesOwnValues
+{
+public:
+    explicit TSeriesOwnValues(TChartSeries* series);
+    ~TSeriesOwnValues();
+    TSeriesOwnValues(const TSeriesOwnValues&) = delete;
+    TSeriesOwnValues& operator=(const TSeriesOwnValues&) = delete;
+
+private:
+    TGuardedRef<TChartSeries> FSeries;
+    // Whether a run lent the series a list; then the animated values, put back unless points
+    // came or went meanwhile.
+    bool FLent = false;
+    std::vector<double> FShown;
 };

@@ -1,6 +1,7 @@
 #include "chart/components/TeeSeriesTypes.h"
 
 #include "chart/components/Chart.h"
+#include "chart/components/SeriesAnimationTool.h"
 #include "chart/core/Canvas3D.h"
 #include "chart/core/ChartSeries.h"
 #include "chart/core/TeeCustomTool.h"
@@ -208,7 +209,10 @@ TChartSeries* CloneChartSeries(TChartSeries* series)
         series->FunctionType() ? GetClass(series->FunctionType()->ClassName()) : nullptr;
     TChartSeries* clone =
         CreateNewSeries(series->Owner(), series->ParentChart(), FindClass(series->ClassName()), functionClass);
-    clone->Assign(series);
+    {
+        const TSeriesOwnValues own(series);
+        clone->Assign(series);
+    }
     return clone;
 }
 
@@ -217,8 +221,12 @@ void AssignSeries(TChartSeries*& oldSeries, TChartSeries*& newSeries)
     if (oldSeries == newSeries)
         return;
     // What may fail comes first, while the old series still stands as it was: the settings,
-    // then the name, which the old series gives up only once the new one has taken it.
-    newSeries->Assign(oldSeries);
+    // then the name, which the old series gives up only once the new one has taken it. The new
+    // series takes the old one's own values, not those an animation shows.
+    {
+        const TSeriesOwnValues own(oldSeries);
+        newSeries->Assign(oldSeries);
+    }
     const QString name = oldSeries->Name();
     oldSeries->SetName(QString());
     try {

@@ -12,7 +12,6 @@
 #include "chart/core/Teeconst.h"
 #include "chart/editors/ComboFlat.h"
 #include "platform/ClassRegistry.h"
-#include "platform/FreeWatch.h"
 #include "platform/StringList.h"
 
 TSeriesToolEditor::TSeriesToolEditor(QWidget* parent) : QWidget(parent)
@@ -29,6 +28,9 @@ TSeriesToolEditor::TSeriesToolEditor(QWidget* parent) : QWidget(parent)
                        Qt::WindowCloseButtonHint);
     // Only the user's choice changes the tool, not the filling of the list.
     connect(CBSeries, &QComboBox::activated, this, [this] { CBSeriesChange(); });
+    // A form is no component: guarded references learn for it when the tool or a listed series
+    // is freed.
+    FSeries.SetOnGone([this](int index) { SeriesFreed(index); });
     FormCreate();
 }
 
@@ -36,11 +38,7 @@ TSeriesToolEditor::~TSeriesToolEditor() = default;
 
 void TSeriesToolEditor::SetTag(TTeeCustomToolSeries* tool)
 {
-    if (tool == FTag)
-        return;
     FTag = tool;
-    // A form is no component: a watch learns for it when the tool is freed.
-    FToolWatch = tool ? std::make_unique<TFreeWatch>(tool, [this] { FTag = nullptr; }) : nullptr;
 }
 
 void TSeriesToolEditor::FormCreate()
@@ -69,32 +67,29 @@ void TSeriesToolEditor::FormShow()
     if (!FTag)
         return;
     CBSeries->clear();
-    FSeriesWatches.clear();
+    FSeries.Clear();
     TCustomAxisPanel* chart = FTag->ParentChart();
     TStringList items;
     if (chart)
         FillSeriesItems(&items, chart);
     CBSeries->setEnabled(chart && chart->SeriesCount() > 0);
-    // Entries carry their series; "(none)" carries none.
-    auto entry = [](TChartSeries* series) { return QVariant::fromValue(static_cast<void*>(series)); };
-    CBSeries->addItem(TeeMsg_None, entry(nullptr));
+    CBSeries->addItem(TeeMsg_None);
     for (int i = 0; i < items.Count(); ++i) {
-        auto* series = dynamic_cast<TChartSeries*>(items.Objects(i));
-        CBSeries->addItem(items.Strings(i), entry(series));
-        // A form is no component: a watch learns for it when a listed series is freed.
-        FSeriesWatches.push_back(std::make_unique<TFreeWatch>(series, [this, series] { SeriesFreed(series); }));
+        // Entry i + 1 is FSeries' entry i.
+        const int before = FSeries.Count();
+        FSeries.Add(dynamic_cast<TChartSeries*>(items.Objects(i)));
+        if (FSeries.Count() > before)
+            CBSeries->addItem(items.Strings(i));
     }
-    CBSeries->setCurrentIndex(CBSeries->findData(entry(FTag->Series())));
+    TChartSeries* series = FTag->Series();
+    const int at = FSeries.IndexOf(series);
+    CBSeries->setCurrentIndex(!series ? 0 : at < 0 ? -1 : at + 1);
 }
 
-void TSeriesToolEditor::SeriesFreed(void* series)
+void TSeriesToolEditor::SeriesFreed(int index)
 {
-    // The watch that calls stays until the list is filled again: it is running.
-    const int index = CBSeries->findData(QVariant::fromValue(series));
-    if (index < 0)
-        return;
-    const bool chosen = index == CBSeries->currentIndex();
-    CBSeries->removeItem(index);
+    const bool chosen = index + 1 == CBSeries->currentIndex();
+    CBSeries->removeItem(index + 1);
     if (chosen)
         CBSeries->setCurrentIndex(0);
     CBSeries->setEnabled(CBSeries->count() > 1);
@@ -104,7 +99,8 @@ void TSeriesToolEditor::CBSeriesChange()
 {
     if (!FTag)
         return;
-    FTag->SetSeries(static_cast<TChartSeries*>(CBSeries->currentData().value<void*>()));
+    const int index = CBSeries->currentIndex();
+    FTag->SetSeries(index > 0 && index <= FSeries.Count() ? FSeries.Get(index - 1) : nullptr);
 }
 
 namespace {

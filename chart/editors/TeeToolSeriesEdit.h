@@ -3,12 +3,12 @@
 // The editor form of a series tool: picks the series the tool works on.
 
 #include <QWidget>
-#include <memory>
-#include <vector>
+
+#include "platform/GuardedRef.h"
 
 class QLabel;
+class TChartSeries;
 class TComboFlat;
-class TFreeWatch;
 class TTeeCustomToolSeries;
 
 class TSeriesToolEditor : public QWidget
@@ -41,14 +41,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Takes a freed series out of the list; "(none)" is chosen when it was the chosen one.
-    void SeriesFreed(void* series);
+    // Takes the freed series at index of FSeries out of the list; "(none)" is chosen when it
+    // was the chosen one.
+    void SeriesFreed(int index);
 
-    // Forgets the tool when it is freed.
-    std::unique_ptr<TFreeWatch> FToolWatch;
-    // One for each series listed.
-    std::vector<std::unique_ptr<TFreeWatch>> FSeriesWatches;
-    TTeeCustomToolSeries* FTag = nullptr;
+    // Emptied when the tool is freed.
+    TGuardedRef<TTeeCustomToolSeries> FTag;
+    // The series listed after "(none)", in the list's order; a freed one leaves both.
+    TGuardedList<TChartSeries> FSeries;
 };
 
 // Start-up and finish of the form's unit: the class registry knows the form by name.

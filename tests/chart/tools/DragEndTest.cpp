@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "chart/components/DragPointTool.h"
 #include "chart/components/TeeTools.h"
 #include "chart/core/SeriesMarks.h"
 #include "chart/core/View3DOptions.h"
+#include "platform/GuardedRef.h"
 #include "tests/chart/tools/ToolChart.h"
 
 namespace {
@@ -98,10 +100,10 @@ TDrawLineTool* DrawLine(DragChart& d, bool onLine)
     return tool;
 }
 
-TDragMarksTool* DragMarks(DragChart& d)
+TDragMarksTool* DragMarks(DragChart& d, bool onSeries = true)
 {
     auto* tool = d.Add(new TDragMarksTool(&d.owner));
-    tool->SetSeries(d.series);
+    tool->SetSeries(onSeries ? d.series : nullptr);
     d.series->Marks()->SetVisible(true);
     TSeriesMarkPosition* p = d.series->Marks()->Positions().Ensure(0);
     p->BoxLeftTop = TPoint(300, 100);
@@ -222,6 +224,14 @@ const DragCase kCases[] = {
          return QString("%1,%2").arg(p.X).arg(p.Y);
      },
      false},
+    {"drag marks on every series, the dragged one freed", [](DragChart& d) { return DragMarks(d, false); },
+     [](DragChart& d, TTeeCustomTool* t) {
+         d.series->Free();
+         d.series = nullptr;
+         return t;
+     },
+     [](TTeeCustomTool* t) { return static_cast<TDragMarksTool*>(t)->Dragging(); },
+     [](DragChart&, TTeeCustomTool*) { return QString(); }, false},
     {"drag point switched off", [](DragChart& d) { return DragPoint(d); }, OffAndOn,
      [](TTeeCustomTool* t) { return static_cast<TDragPointTool*>(t)->DraggedIndex() != -1; },
      [](DragChart& d, TTeeCustomTool*) { return d.Values(); }, false},
@@ -257,12 +267,119 @@ TEST(ToolDrags, EndWhenTheToolIsSwitchedOffFreedOrLosesItsChartSeriesOrAxis)
     }
 }
 
-TEST(ToolDrags, AChartFreedDuringAWireBoxDragTakesTheToolWithIt)
+// The chart frees its series and tools, which must not reach back into it afterwards.
+TEST(ToolDrags, TheChartOrTheWholeFormFreedMidDragLeavesNothingBehind)
 {
-    DragChart d;
-    Rotate(d);
-    ASSERT_EQ(d.owner.ComponentCount(), 3);
-    // The chart frees its series and its tool, which must not reach back into it afterwards.
-    d.chart->Free();
-    EXPECT_EQ(d.owner.ComponentCount(), 0);
+    for (const bool chartFirst : {true, false}) {
+        for (const DragCase& c : kCases) {
+            SCOPED_TRACE(c.name);
+            DragChart d;
+            c.start(d);
+            if (chartFirst)
+                d.chart->Free();
+            d.owner.DestroyComponents();
+            EXPECT_EQ(d.owner.ComponentCount(), 0);
+        }
+    }
+}
+
+// A tool's own event handler frees the tool, its axis or the line it grabs, or switches it off,
+// in the middle of a drag: the tool touches nothing of what went, and no drag is left behind
+// for a later move and release.
+TEST(ToolDrags, AHandlerThatFreesTheToolOrWhatItDragsEndsTheDragThere)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DragChart&)> run;
+    };
+    // A draw line tool with one line, which is clicked and dragged; the handler is given the
+    // tool and the line.
+    const auto lineClicked = [](DragChart& d, bool selecting,
+                                std::function<void(TDrawLineTool*, TDrawLine*)> handler) {
+        auto* tool = d.Add(new TDrawLineTool(&d.owner));
+        tool->SetSeries(d.series);
+        auto* line = new TDrawLine(tool->Lines(), 5, 70, 8, 70);
+        auto ran = std::make_shared<bool>(false);
+        const auto run = [=] {
+            *ran = true;
+            handler(tool, line);
+        };
+        if (selecting)
+            tool->OnSelecting = [=](TDrawLineTool*, TDrawLine*, bool&) { run(); };
+        else
+            tool->OnSelect = [=](TObject*) { run(); };
+        const QString before = LineState(d, tool);
+        TGuardedRef<TDrawLineTool> alive;
+        alive = tool;
+        d.Down(d.X(6.5), d.Y(70));
+        d.Held(d.X(7), d.Y(80));
+        d.chart->MouseUp(mbLeft, ssLeft, d.X(7), d.Y(80));
+        EXPECT_TRUE(*ran);
+        if (alive && tool->Lines()->Count() && !tool->Active()) {
+            // Switched off at the click: back on, a move and a release move nothing.
+            tool->SetActive(true);
+            d.chart->MouseMove(0, d.X(2), d.Y(20));
+            d.chart->MouseUp(mbLeft, 0, d.X(2), d.Y(20));
+            EXPECT_EQ(LineState(d, tool).toStdString(), before.toStdString());
+        }
+    };
+    const Case cases[] = {
+        {"cursor placed by the first paint, freed by OnChange",
+         [](DragChart& d) {
+             auto* tool = d.Add(new TCursorTool(&d.owner));
+             tool->OnChange = [tool](TCursorTool*, int, int, double, double, TChartSeries*, int) { tool->Free(); };
+             d.Paint();
+         }},
+        {"colour line freed by OnDragLine",
+         [](DragChart& d) {
+             auto* tool = new TColorLineTool(&d.owner);
+             tool->OnDragLine = [tool](TColorLineTool*) { tool->Free(); };
+             tool->SetAxis(d.chart->BottomAxis());
+             tool->SetValue(5);
+             d.Down(d.X(5), d.Y(50));
+             d.Held(d.X(6), d.Y(50));
+         }},
+        {"colour line whose axis OnDragLine frees",
+         [](DragChart& d) {
+             auto* axis = static_cast<TChartAxis*>(d.chart->CustomAxes()->Add());
+             axis->SetHorizontal(true);
+             axis->SetMinMax(0, 10);
+             d.series->SetCustomHorizAxis(axis);
+             d.Paint();
+             auto* tool = new TColorLineTool(&d.owner);
+             tool->OnDragLine = [axis](TColorLineTool*) { delete axis; };
+             tool->SetAxis(axis);
+             tool->SetValue(5);
+             d.Down(d.X(5), d.Y(50));
+             d.Held(d.X(6), d.Y(50));
+             EXPECT_FALSE(tool->Dragging());
+         }},
+        {"nearest freed by OnChange",
+         [](DragChart& d) {
+             auto* tool = d.Add(new TNearestTool(&d.owner));
+             tool->SetSeries(d.series);
+             tool->OnChange = [tool](TObject*) { tool->Free(); };
+             d.chart->MouseMove(0, d.X(2), d.Y(30));
+         }},
+        {"draw line freed by OnSelecting",
+         [=](DragChart& d) { lineClicked(d, true, [](TDrawLineTool* tool, TDrawLine*) { tool->Free(); }); }},
+        {"draw line whose line OnSelecting frees",
+         [=](DragChart& d) { lineClicked(d, true, [](TDrawLineTool*, TDrawLine* line) { delete line; }); }},
+        {"draw line switched off by OnSelecting",
+         [=](DragChart& d) { lineClicked(d, true, [](TDrawLineTool* tool, TDrawLine*) { tool->SetActive(false); }); }},
+        {"draw line taken off its chart by OnSelecting",
+         [=](DragChart& d) { lineClicked(d, true, [](TDrawLineTool* tool, TDrawLine*) { tool->SetParentChart(nullptr); }); }},
+        {"draw line freed by OnSelect",
+         [=](DragChart& d) { lineClicked(d, false, [](TDrawLineTool* tool, TDrawLine*) { tool->Free(); }); }},
+        {"draw line whose selection OnSelect deletes",
+         [=](DragChart& d) { lineClicked(d, false, [](TDrawLineTool* tool, TDrawLine*) { tool->DeleteSelected(); }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DragChart d;
+        c.run(d);
+        d.chart->MouseMove(0, 450, 300);
+        d.chart->MouseUp(mbLeft, 0, 450, 300);
+        d.Paint();
+    }
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "chart/components/SeriesAnimationTool.h"
+#include "chart/components/Series.h"
+#include "chart/components/TeeSeriesTypes.h"
 #include "platform/TeeFiler.h"
 #include "tests/chart/tools/ToolChart.h"
 
@@ -301,4 +303,82 @@ TEST(SeriesAnimationTool, ChartWrittenOrSeriesReadDuringARunHoldsOnlyTheSeriesPo
     };
     c.tool->Execute();
     EXPECT_EQ(names, (QStringList{"X", "Y"}));
+}
+
+// A copy of a series made during a run (its type changed, or a clone) takes the series' own
+// values, not the animated ones; a series whose type changed ends the run, and the original of
+// a clone ends it with its own values. Y = 40, 10, 30, 20 show 17.5, 10, 15, 12.5 at step 1 of 4.
+TEST(SeriesAnimationTool, ASeriesCopiedDuringARunTakesItsOwnValues)
+{
+    const std::vector<double> own{40, 10, 30, 20};
+    struct Case {
+        const char* what;
+        // Copies the series at step 1 of the run; gives the copy.
+        std::function<TChartSeries*(AnimationChart&)> copy;
+        bool ownerMoved;
+    };
+    const auto changed = [](AnimationChart& a) {
+        TChartSeries* s = a.series;
+        ChangeSeriesType(s, ClassOf<TBarSeries>());
+        a.series = nullptr;
+        return s;
+    };
+    const Case cases[] = {
+        {"type changed", changed, false},
+        {"type changed, the tool off the chart and with another owner", changed, true},
+        {"cloned", [](AnimationChart& a) { return CloneChartSeries(a.series); }, false},
+        {"cloned during a second run on the series",
+         [](AnimationChart& a) {
+             auto* inner = new TSeriesAnimationTool(&a.owner);
+             inner->SetSeries(a.series);
+             inner->SetSteps(2);
+             TChartSeries* clone = nullptr;
+             inner->OnStep = [&](TObject*, int step) {
+                 if (step == 1)
+                     clone = CloneChartSeries(a.series);
+             };
+             inner->Execute();
+             return clone;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnimationChart a(own);
+        TComponent other(nullptr);
+        if (c.ownerMoved) {
+            a.tool->SetParentChart(nullptr);
+            other.InsertComponent(a.tool);
+        }
+        a.tool->SetSteps(4);
+        TChartSeries* copy = nullptr;
+        std::vector<double> shown;
+        std::vector<double> shownAfter;
+        a.tool->OnStep = [&](TObject*, int step) {
+            if (step != 1)
+                return;
+            shown = a.Values();
+            copy = c.copy(a);
+            if (a.series)
+                shownAfter = a.Values();
+        };
+        a.tool->Execute();
+        EXPECT_EQ(shown, (std::vector<double>{17.5, 10, 15, 12.5}));
+        ASSERT_NE(copy, nullptr);
+        std::vector<double> copied;
+        for (int i = 0; i < copy->Count(); ++i)
+            copied.push_back(copy->YValue(i));
+        EXPECT_EQ(copied, own);
+        EXPECT_EQ(copy->UpdateCount(), 0);
+        EXPECT_FALSE(a.tool->Running());
+        if (a.series) {
+            // The run goes on showing its values after the copy, and ends with the series' own.
+            EXPECT_EQ(shownAfter, shown);
+            EXPECT_EQ(a.Values(), own);
+            EXPECT_EQ(a.tool->Series(), a.series);
+        } else {
+            EXPECT_EQ(a.tool->Series(), c.ownerMoved ? nullptr : copy);
+        }
+        a.Paint();
+    }
 }

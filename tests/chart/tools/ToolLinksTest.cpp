@@ -1,0 +1,121 @@
+// A tool's links to a series, an axis or a line let go when their target is freed, wherever the
+// tool is then: out of its chart, moved to another owner, or the target reached through another
+// tool. Run under the address sanitizer, a link left behind is a use after free.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "chart/components/DragPointTool.h"
+#include "chart/components/TeeTools.h"
+#include "chart/core/View3DOptions.h"
+#include "tests/chart/tools/ToolChart.h"
+
+namespace {
+
+struct ToolCase {
+    const char* name;
+    std::function<TTeeCustomTool*(TComponent* owner)> make;
+};
+
+template <class T> ToolCase Make(const char* name)
+{
+    return {name, [](TComponent* owner) -> TTeeCustomTool* { return new T(owner); }};
+}
+
+} // namespace
+
+TEST(ToolLinks, AnAxisToolOutOfItsChartForgetsAnAxisDeletedMeanwhile)
+{
+    const ToolCase cases[] = {Make<TAxisArrowTool>("axis arrows"), Make<TColorBandTool>("colour band"),
+                              Make<TColorLineTool>("colour line"), Make<TGridBandTool>("grid band")};
+    for (const ToolCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolChart chart;
+        auto* axis = static_cast<TChartAxis*>(chart.chart->CustomAxes()->Add());
+        auto* tool = static_cast<TTeeCustomToolAxis*>(c.make(&chart.owner));
+        tool->SetAxis(axis);
+        chart.series->SetCustomVertAxis(axis);
+        chart.Paint();
+        tool->SetParentChart(nullptr);
+        delete axis;
+        EXPECT_EQ(tool->Axis(), nullptr);
+        // Back on the chart it draws nothing of an axis, and the form frees it.
+        tool->SetParentChart(chart.chart);
+        chart.Paint();
+        chart.chart->MouseDown(mbLeft, ssLeft, 300, 200);
+        chart.chart->MouseUp(mbLeft, ssLeft, 300, 200);
+        chart.owner.DestroyComponents();
+    }
+}
+
+TEST(ToolLinks, ASeriesToolMovedToAnotherOwnerForgetsItsFreedSeries)
+{
+    const ToolCase cases[] = {
+        Make<TCursorTool>("cursor"),       Make<TDragMarksTool>("drag marks"),
+        Make<TDrawLineTool>("draw line"),   Make<TNearestTool>("nearest"),
+        Make<TChartImageTool>("image"),     Make<TMarksTipTool>("marks tip"),
+        Make<TDragPointTool>("drag point"), Make<TSeriesAnimationTool>("series animation"),
+    };
+    for (const ToolCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingServices app;
+        ToolChart chart;
+        TComponent other(nullptr);
+        auto* tool = static_cast<TTeeCustomToolSeries*>(c.make(&chart.owner));
+        tool->SetParentChart(chart.chart);
+        tool->SetSeries(chart.series);
+        const TPoint p = chart.At(2);
+        other.InsertComponent(tool);
+        chart.series->Free();
+        EXPECT_EQ(tool->Series(), nullptr);
+        chart.Paint();
+        chart.chart->MouseMove(0, p.X, p.Y);
+        chart.chart->MouseDown(mbLeft, ssLeft, p.X, p.Y);
+        chart.chart->MouseMove(ssLeft, p.X + 5, p.Y + 5);
+        chart.chart->MouseUp(mbLeft, ssLeft, p.X + 5, p.Y + 5);
+        if (auto* animation = dynamic_cast<TSeriesAnimationTool*>(tool))
+            animation->Execute();
+        EXPECT_EQ(app.Passes, 0);
+    }
+}
+
+// A side axis in front of the series is drawn again without its grid: its grid painters are
+// taken out meanwhile, and a tool freed then is not there to take its painter out.
+TEST(ToolLinks, AGridBandPainterThatOutlivesItsToolPaintsNothing)
+{
+    ToolChart c(5, true);
+    c.chart->View3DOptions()->SetOrthogonal(false);
+    c.chart->View3DOptions()->SetRotation(40);
+    c.Paint();
+    ASSERT_TRUE(c.chart->DrawLeftWallFirst());
+    TChartAxis* left = c.chart->LeftAxis();
+    auto* band = new TGridBandTool(&c.owner);
+    band->SetAxis(left);
+    bool freed = false;
+    c.chart->OnGetAxisLabel() = [&](TChartAxis* axis, TChartSeries*, int, QString&) {
+        if (axis == left && !left->OnDrawGrids && !freed) {
+            freed = true;
+            band->Free();
+        }
+    };
+    c.Paint();
+    ASSERT_TRUE(freed);
+    c.chart->OnGetAxisLabel() = nullptr;
+    c.Paint();
+}
+
+TEST(ToolLinks, ALineSelectedFromAnotherToolLeavesTheSelectionWhenFreed)
+{
+    ToolChart c;
+    auto* owner = new TDrawLineTool(&c.owner);
+    auto* other = new TDrawLineTool(&c.owner);
+    other->SetParentChart(c.chart);
+    auto* line = new TDrawLine(owner->Lines(), 2, 20, 8, 80);
+    other->SetSelected(line);
+    c.Paint();
+    delete line;
+    EXPECT_EQ(other->Selected(), nullptr);
+    c.Paint();
+    other->DeleteSelected();
+}
