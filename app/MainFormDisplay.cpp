@@ -42,12 +42,15 @@ void TMainForm::FlushDisplay(int rows)
         // only grows while rows come in, so a scroll that stays inside the range of its last
         // layout lands where it would after a new one, and the layout (a walk over every row)
         // is left for when the list is shown.
-        if (bonusScrollRoom < 0 || bar->value() + pendingBonusScroll > bonusScrollRoom) {
+        const int wanted = bar->value() + pendingBonusScroll;
+        if (bonusScrollRoom < 0 || wanted > bonusScrollRoom) {
             ui.BListView->doItemsLayout();
             bonusScrollRoom = bar->maximum();
         }
-        bar->setValue(bar->value() + pendingBonusScroll);
-        pendingBonusScroll = 0;
+        bar->setValue(wanted);
+        // What the rows in so far have no room for yet is kept for the next flush, so that
+        // where the list ends depends on the records alone, not on when the flushes came.
+        pendingBonusScroll = wanted - bar->value();
     }
 }
 

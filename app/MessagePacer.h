@@ -7,7 +7,8 @@
 // (processing them after every game or record would cost more than the work itself).
 class MessagePacer {
 public:
-    static constexpr qint64 IntervalMs = 100;
+    // 100 ms; a test sets 0 to see a command paced at every turn, as on a slow machine.
+    static inline qint64 IntervalMs = 100;
 
     MessagePacer() { clock.start(); }
     bool Due() const { return clock.elapsed() >= IntervalMs; }

@@ -2,6 +2,7 @@
 #include <QtWidgets>
 #include <gtest/gtest.h>
 
+#include "app/MessagePacer.h"
 #include "app/ResultCounts.h"
 #include "app/ResultRowLists.h"
 #include "app/ResultListViewData.h"
@@ -76,7 +77,8 @@ QList<QStringList> ExpectedModeChangeRows(const PlayRecords& r)
 
 // Records of `bonuses` BIGs, each won at the fourth game after the last and closed by the
 // first normal game after its two bonus games: every bonus row closes.
-PlayRecords ClosedBonuses(int bonuses)
+// `lead` normal games, then `bonuses` bonuses that each close a row.
+PlayRecords ClosedBonuses(int bonuses, int lead = 0)
 {
     PlayRecords r;
     int32_t play = 0, medals = 0;
@@ -87,6 +89,8 @@ PlayRecords ClosedBonuses(int bonuses)
         const int32_t row[PlayRecords::ColumnCount] = {games, medals, play, 0, 0, 0, role, 0, 0, 0, 0};
         r.AppendRow(row);
     };
+    for (int g = 0; g < lead; ++g)
+        normal(g + 1, 13);
     for (int b = 0; b < bonuses; ++b) {
         for (int32_t g = 1; g <= 3; ++g)
             normal(g, 13);
@@ -340,21 +344,28 @@ TEST_F(MainFormRun, CheckBoxesSwitchTheirMarkerSeries)
 TEST_F(MainFormRun, TheBonusListEndsTenPixelsDownPerClosedRowWhateverCameBefore)
 {
     // A display before (its bonus count, and whether the user then dragged the list to its
-    // end), the display after, and where the list stands after it.
+    // end), the display after (its normal games first, and its bonuses), and where the list
+    // stands after it. The display adds its rows at every stride of records, as on a slow
+    // machine: a first flush with a row or two has no room for their scroll yet.
     struct Case {
         int before;
         bool draggedToEnd;
+        int lead;
         int bonuses;
         int scrolled;
     };
     const Case cases[] = {
-        {0, false, 60, 600},
-        {60, false, 60, 600},
-        {120, false, 60, 600},
-        {120, true, 60, 600},
-        {60, true, 90, 900},
-        {200, true, 80, 800},
+        {0, false, 0, 60, 600},
+        {60, false, 0, 60, 600},
+        {120, false, 0, 60, 600},
+        {120, true, 0, 60, 600},
+        {60, true, 0, 90, 900},
+        {200, true, 0, 80, 800},
+        {0, false, 4080, 60, 600},
+        {60, true, 4000, 60, 600},
     };
+    const qint64 interval = MessagePacer::IntervalMs;
+    MessagePacer::IntervalMs = 0;
     for (const Case& c : cases) {
         TMainForm window;
         QScrollBar* bar = window.ui.BListView->verticalScrollBar();
@@ -365,10 +376,12 @@ TEST_F(MainFormRun, TheBonusListEndsTenPixelsDownPerClosedRowWhateverCameBefore)
             if (c.draggedToEnd)
                 bar->setValue(bar->maximum());
         }
-        window.playRecords = ClosedBonuses(c.bonuses);
+        window.playRecords = ClosedBonuses(c.bonuses, c.lead);
         window.ShowResults();
         ASSERT_EQ(window.ui.BListView->topLevelItemCount(), c.bonuses);
         EXPECT_GT(bar->maximum(), c.scrolled) << "the list's range holds the scroll";
-        EXPECT_EQ(bar->value(), c.scrolled) << c.before << (c.draggedToEnd ? " dragged" : "") << " then " << c.bonuses;
+        EXPECT_EQ(bar->value(), c.scrolled) << c.before << (c.draggedToEnd ? " dragged" : "") << " then " << c.lead
+                                            << " and " << c.bonuses;
     }
+    MessagePacer::IntervalMs = interval;
 }
