@@ -92,14 +92,19 @@ void TTeeCustomToolSeries::SetSeries(TChartSeries* value)
     FSeries = value;
 }
 
+// A series in no chart has no axes: the tool then works on its own chart's.
 TChartAxis* TTeeCustomToolSeries::GetHorizAxis() const
 {
-    return FSeries ? FSeries->GetHorizAxis() : ParentChart()->BottomAxis();
+    if (TChartAxis* axis = FSeries ? FSeries->GetHorizAxis() : nullptr)
+        return axis;
+    return ParentChart()->BottomAxis();
 }
 
 TChartAxis* TTeeCustomToolSeries::GetVertAxis() const
 {
-    return FSeries ? FSeries->GetVertAxis() : ParentChart()->LeftAxis();
+    if (TChartAxis* axis = FSeries ? FSeries->GetVertAxis() : nullptr)
+        return axis;
+    return ParentChart()->LeftAxis();
 }
 
 TTeeCustomToolAxis::TTeeCustomToolAxis(TComponent* AOwner) : TTeeCustomTool(AOwner)

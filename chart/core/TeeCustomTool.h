@@ -79,7 +79,8 @@ public:
     TChartSeries* Series() const { return FSeries; }
     // No repaint.
     virtual void SetSeries(TChartSeries* value);
-    // The series' axes, else the chart's bottom and left axes (the tool then needs a chart).
+    // The series' axes, else (no series, or one in no chart) the chart's bottom and left axes
+    // (the tool then needs a chart).
     TChartAxis* GetHorizAxis() const;
     TChartAxis* GetVertAxis() const;
     QString GetEditorClass() const override { return QStringLiteral("TSeriesToolEditor"); }

@@ -23,6 +23,25 @@ template <class T> ToolCase Make(const char* name)
     return {name, [](TComponent* owner) -> TTeeCustomTool* { return new T(owner); }};
 }
 
+const ToolCase SeriesTools[] = {
+    Make<TCursorTool>("cursor"),       Make<TDragMarksTool>("drag marks"),
+    Make<TDrawLineTool>("draw line"),   Make<TNearestTool>("nearest"),
+    Make<TChartImageTool>("image"),     Make<TMarksTipTool>("marks tip"),
+    Make<TDragPointTool>("drag point"), Make<TSeriesAnimationTool>("series animation"),
+};
+
+// Paints, then a press, a drag and a release at p, and an animation run.
+void Handle(ToolChart& chart, TTeeCustomToolSeries* tool, TPoint p)
+{
+    chart.Paint();
+    chart.chart->MouseMove(0, p.X, p.Y);
+    chart.chart->MouseDown(mbLeft, ssLeft, p.X, p.Y);
+    chart.chart->MouseMove(ssLeft, p.X + 5, p.Y + 5);
+    chart.chart->MouseUp(mbLeft, ssLeft, p.X + 5, p.Y + 5);
+    if (auto* animation = dynamic_cast<TSeriesAnimationTool*>(tool))
+        animation->Execute();
+}
+
 } // namespace
 
 TEST(ToolLinks, AnAxisToolOutOfItsChartForgetsAnAxisDeletedMeanwhile)
@@ -51,13 +70,7 @@ TEST(ToolLinks, AnAxisToolOutOfItsChartForgetsAnAxisDeletedMeanwhile)
 
 TEST(ToolLinks, ASeriesToolMovedToAnotherOwnerForgetsItsFreedSeries)
 {
-    const ToolCase cases[] = {
-        Make<TCursorTool>("cursor"),       Make<TDragMarksTool>("drag marks"),
-        Make<TDrawLineTool>("draw line"),   Make<TNearestTool>("nearest"),
-        Make<TChartImageTool>("image"),     Make<TMarksTipTool>("marks tip"),
-        Make<TDragPointTool>("drag point"), Make<TSeriesAnimationTool>("series animation"),
-    };
-    for (const ToolCase& c : cases) {
+    for (const ToolCase& c : SeriesTools) {
         SCOPED_TRACE(c.name);
         RecordingServices app;
         ToolChart chart;
@@ -69,14 +82,28 @@ TEST(ToolLinks, ASeriesToolMovedToAnotherOwnerForgetsItsFreedSeries)
         other.InsertComponent(tool);
         chart.series->Free();
         EXPECT_EQ(tool->Series(), nullptr);
-        chart.Paint();
-        chart.chart->MouseMove(0, p.X, p.Y);
-        chart.chart->MouseDown(mbLeft, ssLeft, p.X, p.Y);
-        chart.chart->MouseMove(ssLeft, p.X + 5, p.Y + 5);
-        chart.chart->MouseUp(mbLeft, ssLeft, p.X + 5, p.Y + 5);
-        if (auto* animation = dynamic_cast<TSeriesAnimationTool*>(tool))
-            animation->Execute();
+        Handle(chart, tool, p);
         EXPECT_EQ(app.Passes, 0);
+    }
+}
+
+// A series in no chart has no axes: a tool on a chart given such a series works on the chart's.
+TEST(ToolLinks, ASeriesToolGivenASeriesInNoChartWorksOnItsChartsAxes)
+{
+    for (const ToolCase& c : SeriesTools) {
+        SCOPED_TRACE(c.name);
+        RecordingServices app;
+        ToolChart chart;
+        auto* tool = static_cast<TTeeCustomToolSeries*>(c.make(&chart.owner));
+        tool->SetParentChart(chart.chart);
+        const TPoint p = chart.At(2);
+        Handle(chart, tool, p);
+        chart.series->SetParentChart(nullptr);
+        tool->SetSeries(chart.series);
+        EXPECT_EQ(tool->GetHorizAxis(), chart.chart->BottomAxis());
+        EXPECT_EQ(tool->GetVertAxis(), chart.chart->LeftAxis());
+        Handle(chart, tool, p);
+        chart.series->SetParentChart(chart.chart);
     }
 }
 
