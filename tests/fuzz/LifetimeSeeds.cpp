@@ -95,6 +95,55 @@ std::vector<Seed> Seeds()
                      Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 4, 40, 10, 30, 20})
                          + Op(OpNewTool, {0, ToolAnimation, 1}) + Op(OpLink, {LinkToolSeries, 0, 0})
                          + Op(OpAnimate, {0, 4, 1, 0}) + Op(OpChangeType, {0, TypeBar})});
+
+    // Small worlds that stand today, for the fuzzer to grow from. Lists run in the order the
+    // forms own their objects, form 0's first; of all axes, chart 0 has 0 to 5 and chart 1 has
+    // 6 to 11 once each has a custom axis (left 2, custom 5).
+    QByteArray types;
+    for (int type = 0; type < 7; ++type)
+        types += Op(OpNewSeries, {type % 2, type, 1 + type % 2});
+    for (int series = 0; series < 7; ++series)
+        types += Op(OpFill, {series, 3, 10 + series, 30, 20});
+    seeds.push_back({QStringLiteral("world-series-types"), types + Op(OpLook, {0, 1}) + Op(OpWriteRead, {1})});
+
+    // A line series in each chart; series tools 0 to 3 on the first, 4 to 7 on the second;
+    // the two editors open; the animation run.
+    QByteArray tools = Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSeries, {1, TypeLine, 2})
+                       + Op(OpFill, {0, 3, 5, 9, 7}) + Op(OpFill, {1, 3, 2, 4, 3});
+    for (int tool = 0; tool < 8; ++tool)
+        tools += Op(OpNewTool, {tool / 4, tool, 1 + tool / 4});
+    for (int tool = 0; tool < 8; ++tool)
+        tools += Op(OpLink, {LinkToolSeries, tool, tool / 4});
+    seeds.push_back({QStringLiteral("world-series-tools"),
+                     tools + Op(OpEditor, {0, EditorOpen, 0}) + Op(OpEditor, {1, EditorOpen, 0})
+                         + Op(OpEditor, {0, EditorChoose, 1}) + Op(OpAnimate, {0, 2, 1, 0}) + Op(OpLook, {1, 2})});
+
+    // Custom axes in both charts, each with a series on it; axis tools 0 and 1 in chart 0, 2
+    // and 3 in chart 1, on the custom axis and the left one; the rotate and annotation tools.
+    seeds.push_back({QStringLiteral("world-axis-tools"),
+                     Op(OpNewSeries, {0, TypeBar, 1}) + Op(OpNewSeries, {1, TypeArea, 2}) + Op(OpFill, {0, 2, 3, 6})
+                         + Op(OpFill, {1, 2, 8, 1}) + Op(OpNewAxis, {0, 0}) + Op(OpNewAxis, {1, 1})
+                         + Op(OpLink, {LinkVertAxis, 0, 0}) + Op(OpLink, {LinkHorizAxis, 1, 1})
+                         + Op(OpNewTool, {0, ToolAxisArrow, 1}) + Op(OpNewTool, {0, ToolColorBand, 1})
+                         + Op(OpNewTool, {1, ToolColorLine, 2}) + Op(OpNewTool, {1, ToolGridBand, 2})
+                         + Op(OpNewTool, {0, ToolRotate, 1}) + Op(OpNewTool, {1, ToolAnnotation, 2})
+                         + Op(OpLink, {LinkToolAxis, 0, 5}) + Op(OpLink, {LinkToolAxis, 1, 2})
+                         + Op(OpLink, {LinkToolAxis, 2, 11}) + Op(OpLink, {LinkToolAxis, 3, 8})
+                         + Op(OpLook, {1, 1})});
+
+    // Series of chart 0 change type, are cloned and assigned.
+    seeds.push_back({QStringLiteral("world-types-changed"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSeries, {0, TypeBar, 1})
+                         + Op(OpNewSeries, {0, TypePie, 1}) + Op(OpFill, {0, 3, 1, 5, 2}) + Op(OpFill, {1, 2, 7, 3})
+                         + Op(OpFill, {2, 3, 4, 4, 2}) + Op(OpChangeType, {0, TypeArea}) + Op(OpClone, {1})
+                         + Op(OpChangeType, {2, TypeFastLine}) + Op(OpAssign, {1, 0, 0}) + Op(OpLink, {LinkLegendSeries, 0, 3})});
+    // Series fed by series and by a function, within one form.
+    seeds.push_back({QStringLiteral("world-data-links"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 4, 1, 2, 3, 4}) + Op(OpNewSeries, {0, TypeBar, 1})
+                         + Op(OpNewSeries, {0, TypeArea, 1}) + Op(OpNewFunction, {0, 1})
+                         + Op(OpLink, {LinkSeriesSource, 1, 0}) + Op(OpLink, {LinkFunction, 2, 0})
+                         + Op(OpLink, {LinkSeriesSource, 2, 1}) + Op(OpClone, {1}) + Op(OpUnlink, {LinkSeriesSource, 1})
+                         + Op(OpLink, {LinkLegendSeries, 0, 2}) + Op(OpLook, {0, 4})});
     return seeds;
 }
 

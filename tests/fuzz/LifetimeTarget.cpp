@@ -36,7 +36,7 @@ namespace {
 constexpr int MaxOps = 64;        // per input, those run from animation steps included
 constexpr int MaxDepth = 2;       // animations started from an animation's step
 constexpr int MaxForms = 4;
-constexpr int MaxComponents = 40; // nothing new is made beyond it
+constexpr int MaxComponents = 32; // nothing new is made beyond it
 constexpr int MaxCustomAxes = 4;  // per chart
 constexpr int ChartWidth = 160;
 constexpr int ChartHeight = 120;
@@ -166,7 +166,8 @@ private:
             o[i] = Byte();
         ++FOpsRun;
         try {
-            Do(op, o, depth);
+            if (!Do(op, o, depth))
+                return;
         } catch (const Exception& e) {
             Say(depth, QStringLiteral("  refused: ") + e.Message());
         }
@@ -177,12 +178,13 @@ private:
             CheckKnown();
     }
 
-    void Do(LifetimeOp op, const uint8_t* o, int depth);
-    void Link(LifetimeLink kind, uint8_t holder, uint8_t target, int depth);
-    void Unlink(LifetimeLink kind, uint8_t holder, int depth);
-    void Animate(const uint8_t* o, int depth);
+    // Each says whether it acted: an operation that found nothing to act on changes nothing.
+    bool Do(LifetimeOp op, const uint8_t* o, int depth);
+    bool Link(LifetimeLink kind, uint8_t holder, uint8_t target, int depth);
+    bool Unlink(LifetimeLink kind, uint8_t holder, int depth);
+    bool Animate(const uint8_t* o, int depth);
     void AnimationStep(TAnimation& animation, int step);
-    void Editor(const uint8_t* o, int depth);
+    bool Editor(const uint8_t* o, int depth);
 
     // ---- the world's objects, found by asking the forms and charts ----
     TCustomChart* AddForm()
@@ -192,6 +194,8 @@ private:
         auto* chart = new TChart(FForms.back().get());
         chart->SetName(NewName("C"));
         chart->SetBounds(0, 0, ChartWidth, ChartHeight);
+        // Flat charts paint fastest; OpLook turns 3D on.
+        chart->SetView3D(false);
         return chart;
     }
     void FreeForm(size_t index)
@@ -296,7 +300,7 @@ private:
     std::unique_ptr<TSeriesToolEditor> FEditors[2];
 };
 
-void TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
+bool TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
 {
     const QString name = QString::fromLatin1(OpNames[op]);
     switch (op) {
@@ -308,36 +312,38 @@ void TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
         TCustomChart* chart = PickChartOrNone(o[2]);
         Say(depth, name + QStringLiteral(" %1 %2 %3").arg(Named(form), QString::fromLatin1(type), Named(chart)));
         if (!form || Full())
-            return;
+            return false;
         auto* element = static_cast<TCustomChartElement*>(CreateComponentByName(QString::fromLatin1(type), form));
         element->SetName(NewName(op == OpNewSeries ? "S" : "T"));
         element->SetParentChart(chart);
-        return;
+        return true;
     }
     case OpNewAxis: {
         TCustomChart* chart = Pick<TCustomChart>(o[0]);
         Say(depth, name + QStringLiteral(" %1 %2").arg(Named(chart), o[1] & 1 ? "horizontal" : "vertical"));
-        if (chart && chart->CustomAxes()->Count() < MaxCustomAxes)
-            static_cast<TChartAxis*>(chart->CustomAxes()->Add())->SetHorizontal(o[1] & 1);
-        return;
+        if (!chart || chart->CustomAxes()->Count() >= MaxCustomAxes)
+            return false;
+        static_cast<TChartAxis*>(chart->CustomAxes()->Add())->SetHorizontal(o[1] & 1);
+        return true;
     }
     case OpNewFunction:
     case OpNewSource: {
         TComponent* form = PickForm(o[0]);
         Say(depth, name + QStringLiteral(" %1%2").arg(Named(form), op == OpNewFunction && o[1] & 1 ? " moving" : ""));
         if (!form || Full())
-            return;
+            return false;
         TComponent* made = op == OpNewSource ? static_cast<TComponent*>(new TLifetimeSource(form))
                            : o[1] & 1        ? static_cast<TComponent*>(new TLifetimeMovingSum(form))
                                              : new TLifetimeSum(form);
         made->SetName(NewName(op == OpNewSource ? "Src" : "Fn"));
-        return;
+        return true;
     }
     case OpNewForm:
         Say(depth, name);
-        if (FForms.size() < MaxForms && !Full())
-            AddForm();
-        return;
+        if (FForms.size() >= MaxForms || Full())
+            return false;
+        AddForm();
+        return true;
     case OpLink: return Link(static_cast<LifetimeLink>(o[0] % LinkCount), o[1], o[2], depth);
     case OpUnlink: return Unlink(static_cast<LifetimeLink>(o[0] % LinkCount), o[1], depth);
     case OpPlace: {
@@ -349,43 +355,47 @@ void TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
         TCustomChartElement* element = PickFrom(elements, o[0]);
         TCustomChart* chart = PickChartOrNone(o[1]);
         Say(depth, name + QStringLiteral(" %1 %2").arg(Named(element), Named(chart)));
-        if (element)
-            element->SetParentChart(chart);
-        return;
+        if (!element)
+            return false;
+        element->SetParentChart(chart);
+        return true;
     }
     case OpOwn: {
         TComponent* c = PickOf(o[0], o[1]);
         TComponent* form = PickForm(o[2]);
         Say(depth, name + QStringLiteral(" %1 %2").arg(Named(c), Named(form)));
-        if (c && form)
-            form->InsertComponent(c);
-        return;
+        if (!c || !form)
+            return false;
+        form->InsertComponent(c);
+        return true;
     }
     case OpDeleteAxis: {
         const TAxisPick axis = PickAxis(o[0], true);
         Say(depth, name + QLatin1Char(' ') + (axis.Axis ? axis.Name : QStringLiteral("none")));
         delete axis.Axis;
-        return;
+        return axis.Axis;
     }
     case OpFree: {
         TComponent* c = PickOf(o[0], o[1]);
         Say(depth, name + QLatin1Char(' ') + Named(c));
-        if (c)
-            c->Free();
-        return;
+        if (!c)
+            return false;
+        c->Free();
+        return true;
     }
     case OpFreeForm: {
         Say(depth, name + QLatin1Char(' ') + Named(PickForm(o[0])));
-        if (!FForms.empty())
-            FreeForm(o[0] % FForms.size());
-        return;
+        if (FForms.empty())
+            return false;
+        FreeForm(o[0] % FForms.size());
+        return true;
     }
     case OpChangeType: {
         TChartSeries* series = Pick<TChartSeries>(o[0]);
         const char* type = LifetimeSeriesTypes[o[1] % std::size(LifetimeSeriesTypes)];
         Say(depth, name + QStringLiteral(" %1 %2").arg(Named(series), QString::fromLatin1(type)));
         if (!series)
-            return;
+            return false;
         const std::vector<double>* known = KnownOf(series);
         std::vector<double> values = known ? *known : std::vector<double>();
         TChartSeries* changed = series;
@@ -393,31 +403,31 @@ void TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
         // The new series carries the same points; an animation under way must leave it its own.
         if (changed != series && known)
             SetKnown(changed, std::move(values));
-        return;
+        return true;
     }
     case OpClone: {
         TChartSeries* series = Pick<TChartSeries>(o[0]);
         Say(depth, name + QLatin1Char(' ') + Named(series));
         if (!series || Full())
-            return;
+            return false;
         TChartSeries* clone = CloneChartSeries(series);
         // During an animation the clone takes the values of the moment.
         if (const std::vector<double>* known = KnownOf(series); known && depth == 0)
             SetKnown(clone, *known);
-        return;
+        return true;
     }
     case OpAssign: {
         TChartSeries* series = Pick<TChartSeries>(o[0]);
         TChartSeries* source = Pick<TChartSeries>(o[1]);
         Say(depth, name + QStringLiteral(" %1 %2%3").arg(Named(series), Named(source), o[2] & 1 ? " format" : ""));
         if (!series)
-            return;
+            return false;
         DropKnown(series);
         if (o[2] & 1)
             series->AssignFormat(source);
         else
             series->Assign(source);
-        return;
+        return true;
     }
     case OpAnimate: return Animate(o, depth);
     case OpFill: {
@@ -430,7 +440,7 @@ void TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
             text += QLatin1Char(' ') + QString::number(v);
         Say(depth, name + QLatin1Char(' ') + Named(series) + text);
         if (!series)
-            return;
+            return false;
         DropKnown(series);
         series->Clear();
         for (size_t i = 0; i < values.size(); ++i)
@@ -441,24 +451,24 @@ void TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
         // A series fed from elsewhere takes its values from there again.
         if (series->DataSources().isEmpty() && !series->FunctionType())
             SetKnown(series, std::move(values));
-        return;
+        return true;
     }
     case OpLook: {
         TCustomChart* chart = Pick<TCustomChart>(o[0]);
         Say(depth, name + QStringLiteral(" %1 %2").arg(Named(chart)).arg(o[1]));
         if (!chart)
-            return;
+            return false;
         chart->SetView3D(o[1] & 1);
         chart->Legend()->SetLegendStyle(static_cast<TLegendStyle>((o[1] >> 1) & 3));
         chart->Legend()->SetVisible(!(o[1] & 8));
         chart->Legend()->SetCheckBoxes(o[1] & 16);
-        return;
+        return true;
     }
     case OpWriteRead: {
         TCustomChart* chart = Pick<TCustomChart>(o[0]);
         Say(depth, name + QLatin1Char(' ') + Named(chart));
         if (!chart || FForms.size() >= MaxForms || Full())
-            return;
+            return false;
         const QString text = TeeWriteProperties(*chart);
         TCustomChart* fresh = AddForm();
         TComponent* form = FForms.back().get();
@@ -470,20 +480,22 @@ void TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
             throw;
         }
         form->EndLoading();
-        return;
+        return true;
     }
     case OpEditor: return Editor(o, depth);
     case OpSource: {
         auto* source = Pick<TTeeSeriesSource>(o[0]);
         const int mode = o[1] % 3;
         Say(depth, name + QStringLiteral(" %1 %2").arg(Named(source), mode == 0 ? "open" : mode == 1 ? "close" : "refresh"));
-        if (source && mode == 0)
+        if (!source)
+            return false;
+        if (mode == 0)
             source->Open();
-        else if (source && mode == 1)
+        else if (mode == 1)
             source->Close();
-        else if (source)
+        else
             source->Refresh();
-        return;
+        return true;
     }
     case OpClearChart: {
         TCustomChart* chart = Pick<TCustomChart>(o[0]);
@@ -491,7 +503,7 @@ void TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
         const char* whatNames[] = {"remove-all-series", "free-all-series", "clear-tools", "clear-axes"};
         Say(depth, name + QStringLiteral(" %1 %2").arg(Named(chart), whatNames[what]));
         if (!chart)
-            return;
+            return false;
         if (what == 0)
             chart->RemoveAllSeries();
         else if (what == 1)
@@ -500,13 +512,14 @@ void TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
             chart->Tools()->Clear();
         else
             chart->CustomAxes()->Clear();
-        return;
+        return true;
     }
-    case OpCount: return;
+    case OpCount: break;
     }
+    return false;
 }
 
-void TWorld::Link(LifetimeLink kind, uint8_t holder, uint8_t target, int depth)
+bool TWorld::Link(LifetimeLink kind, uint8_t holder, uint8_t target, int depth)
 {
     const QString name = QStringLiteral("link ") + QString::fromLatin1(LinkNames[kind]);
     auto say = [&](const QString& a, const QString& b) { Say(depth, name + QStringLiteral(" %1 -> %2").arg(a, b)); };
@@ -516,11 +529,13 @@ void TWorld::Link(LifetimeLink kind, uint8_t holder, uint8_t target, int depth)
         TChartSeries* series = Pick<TChartSeries>(holder);
         const TAxisPick axis = PickAxis(target, true);
         say(Named(series), axis.Axis ? axis.Name : QStringLiteral("none"));
-        if (series && axis.Axis && kind == LinkHorizAxis)
+        if (!series || !axis.Axis)
+            return false;
+        if (kind == LinkHorizAxis)
             series->SetCustomHorizAxis(axis.Axis);
-        else if (series && axis.Axis)
+        else
             series->SetCustomVertAxis(axis.Axis);
-        return;
+        return true;
     }
     case LinkSeriesSource:
     case LinkSourceOf:
@@ -531,53 +546,57 @@ void TWorld::Link(LifetimeLink kind, uint8_t holder, uint8_t target, int depth)
                                                       : Pick<TTeeFunction>(target);
         say(Named(series), Named(source));
         if (!series || !source)
-            return;
+            return false;
         DropKnown(series);
         if (kind == LinkFunction)
             series->SetFunction(static_cast<TTeeFunction*>(source));
         else
             series->SetDataSource(source);
-        return;
+        return true;
     }
     case LinkSourceSeries: {
         auto* source = Pick<TTeeSeriesSource>(holder);
         TChartSeries* series = Pick<TChartSeries>(target);
         say(Named(source), Named(series));
         if (!source || !series)
-            return;
+            return false;
         DropKnown(series);
         source->SetSeries(series);
-        return;
+        return true;
     }
     case LinkToolSeries: {
         auto* tool = Pick<TTeeCustomToolSeries>(holder);
         TChartSeries* series = Pick<TChartSeries>(target);
         say(Named(tool), Named(series));
-        if (tool && series)
-            tool->SetSeries(series);
-        return;
+        if (!tool || !series)
+            return false;
+        tool->SetSeries(series);
+        return true;
     }
     case LinkToolAxis: {
         auto* tool = Pick<TTeeCustomToolAxis>(holder);
         const TAxisPick axis = PickAxis(target, false);
         say(Named(tool), axis.Axis ? axis.Name : QStringLiteral("none"));
-        if (tool && axis.Axis)
-            tool->SetAxis(axis.Axis);
-        return;
+        if (!tool || !axis.Axis)
+            return false;
+        tool->SetAxis(axis.Axis);
+        return true;
     }
     case LinkLegendSeries: {
         TCustomChart* chart = Pick<TCustomChart>(holder);
         TChartSeries* series = Pick<TChartSeries>(target);
         say(Named(chart), Named(series));
-        if (chart && series)
-            chart->Legend()->SetSeries(series);
-        return;
+        if (!chart || !series)
+            return false;
+        chart->Legend()->SetSeries(series);
+        return true;
     }
-    case LinkCount: return;
+    case LinkCount: break;
     }
+    return false;
 }
 
-void TWorld::Unlink(LifetimeLink kind, uint8_t holder, int depth)
+bool TWorld::Unlink(LifetimeLink kind, uint8_t holder, int depth)
 {
     const QString name = QStringLiteral("unlink ") + QString::fromLatin1(LinkNames[kind]) + QLatin1Char(' ');
     switch (kind) {
@@ -589,7 +608,7 @@ void TWorld::Unlink(LifetimeLink kind, uint8_t holder, int depth)
         TChartSeries* series = Pick<TChartSeries>(holder);
         Say(depth, name + Named(series));
         if (!series)
-            return;
+            return false;
         if (kind == LinkHorizAxis)
             series->SetCustomHorizAxis(nullptr);
         else if (kind == LinkVertAxis)
@@ -600,41 +619,46 @@ void TWorld::Unlink(LifetimeLink kind, uint8_t holder, int depth)
             series->RemoveDataSource(series->DataSource());
         else if (kind == LinkFunction)
             series->SetFunction(nullptr);
-        return;
+        return true;
     }
     case LinkSourceSeries: {
         auto* source = Pick<TTeeSeriesSource>(holder);
         Say(depth, name + Named(source));
-        if (source)
-            source->SetSeries(nullptr);
-        return;
+        if (!source)
+            return false;
+        source->SetSeries(nullptr);
+        return true;
     }
     case LinkToolSeries: {
         auto* tool = Pick<TTeeCustomToolSeries>(holder);
         Say(depth, name + Named(tool));
-        if (tool)
-            tool->SetSeries(nullptr);
-        return;
+        if (!tool)
+            return false;
+        tool->SetSeries(nullptr);
+        return true;
     }
     case LinkToolAxis: {
         auto* tool = Pick<TTeeCustomToolAxis>(holder);
         Say(depth, name + Named(tool));
-        if (tool)
-            tool->SetAxis(nullptr);
-        return;
+        if (!tool)
+            return false;
+        tool->SetAxis(nullptr);
+        return true;
     }
     case LinkLegendSeries: {
         TCustomChart* chart = Pick<TCustomChart>(holder);
         Say(depth, name + Named(chart));
-        if (chart)
-            chart->Legend()->SetSeries(nullptr);
-        return;
+        if (!chart)
+            return false;
+        chart->Legend()->SetSeries(nullptr);
+        return true;
     }
-    case LinkCount: return;
+    case LinkCount: break;
     }
+    return false;
 }
 
-void TWorld::Animate(const uint8_t* o, int depth)
+bool TWorld::Animate(const uint8_t* o, int depth)
 {
     auto* tool = Pick<TSeriesAnimationTool>(o[0]);
     const int steps = o[1] % 5;
@@ -644,11 +668,9 @@ void TWorld::Animate(const uint8_t* o, int depth)
                    .arg(steps)
                    .arg(animation.At)
                    .arg(animation.Count));
-    if (!tool)
-        return;
     // A running tool does nothing, and its step handler is running: it stays.
-    if (tool->Running())
-        return tool->Execute();
+    if (!tool || !tool->Series() || tool->Running())
+        return false;
     tool->SetSteps(steps);
     // The handler may free the tool, and itself with it, while it runs: it keeps nothing that
     // it reads after the operations it runs.
@@ -663,6 +685,7 @@ void TWorld::Animate(const uint8_t* o, int depth)
     }
     if (watch.Watched())
         tool->OnStep = nullptr;
+    return true;
 }
 
 void TWorld::AnimationStep(TAnimation& animation, int step)
@@ -674,7 +697,7 @@ void TWorld::AnimationStep(TAnimation& animation, int step)
         RunOne(animation.Depth + 1);
 }
 
-void TWorld::Editor(const uint8_t* o, int depth)
+bool TWorld::Editor(const uint8_t* o, int depth)
 {
     const int which = o[0] & 1;
     const int mode = o[1] % EditorModeCount;
@@ -682,40 +705,42 @@ void TWorld::Editor(const uint8_t* o, int depth)
     const QString name = which ? QStringLiteral("editor drag-point ") : QStringLiteral("editor series-tool ");
     switch (mode) {
     case EditorOpen: {
-        TTeeCustomToolSeries* tool =
-            which ? Pick<TDragPointTool>(o[2]) : Pick<TTeeCustomToolSeries>(o[2]);
+        TTeeCustomToolSeries* tool = which ? Pick<TDragPointTool>(o[2]) : Pick<TTeeCustomToolSeries>(o[2]);
         Say(depth, name + QStringLiteral("open ") + Named(tool));
         if (!tool)
-            return;
+            return false;
         if (!editor && which)
             editor = std::make_unique<TDragPointToolEdit>();
         else if (!editor)
             editor = std::make_unique<TSeriesToolEditor>();
         editor->SetTag(tool);
         editor->FormShow();
-        return;
+        return true;
     }
     case EditorShow:
         Say(depth, name + QStringLiteral("show"));
-        if (editor)
-            editor->FormShow();
-        return;
+        if (!editor)
+            return false;
+        editor->FormShow();
+        return true;
     case EditorChoose: {
         Say(depth, name + QStringLiteral("choose %1").arg(o[2]));
         if (!editor || editor->CBSeries->count() == 0)
-            return;
+            return false;
         editor->CBSeries->setCurrentIndex(o[2] % editor->CBSeries->count());
         editor->CBSeriesChange();
         if (auto* drag = dynamic_cast<TDragPointToolEdit*>(editor.get())) {
             drag->RGStyle->SetItemIndex(o[2] % 3);
             drag->RGStyleClick();
         }
-        return;
+        return true;
     }
-    default:
+    default: {
         Say(depth, name + QStringLiteral("close"));
+        const bool open = editor != nullptr;
         editor.reset();
-        return;
+        return open;
+    }
     }
 }
 
