@@ -609,6 +609,9 @@ bool TWorld::Unlink(LifetimeLink kind, uint8_t holder, int depth)
         Say(depth, name + Named(series));
         if (!series)
             return false;
+        // A series left without sources is cleared, unless its points were read from a text.
+        if (kind != LinkHorizAxis && kind != LinkVertAxis)
+            DropKnown(series);
         if (kind == LinkHorizAxis)
             series->SetCustomHorizAxis(nullptr);
         else if (kind == LinkVertAxis)
