@@ -37,7 +37,8 @@ enum LifetimeOp : uint8_t {
     OpAnimate,     // animation tool, steps (mod 5), step, count: Execute, whose OnStep runs the
                    // next count (mod 4, plus 1) operations of the input at that step
     OpFill,        // series, count (mod 8), count values: the series holds exactly those values
-    OpLook,        // chart, bits: 3D (1), legend style (6), legend hidden (8), check boxes (16)
+    OpLook,        // chart, bits: 3D (1), legend style (2 and 4: auto, series, values, last
+                   // values), legend hidden (8), legend check boxes (16)
     OpWriteRead,   // chart: its stored text read into a new chart of a new form
     OpEditor,      // editor (series tool, drag point), mode, operand (LifetimeEditorMode)
     OpSource,      // series source, mode: open, close, refresh
@@ -76,9 +77,9 @@ inline constexpr const char* LifetimeSeriesTypes[] = {"TLineSeries",  "TBarSerie
 enum LifetimeSeriesType : uint8_t { TypeLine, TypeBar, TypeHorizBar, TypeArea, TypePoint, TypeFastLine, TypePie };
 
 inline constexpr const char* LifetimeToolTypes[] = {
-    "TCursorTool",     "TDragMarksTool", "TDrawLineTool",  "TNearestTool",   "TChartImageTool",
-    "TMarksTipTool",   "TSeriesAnimationTool", "TDragPointTool", "TAxisArrowTool", "TColorBandTool",
-    "TColorLineTool",  "TGridBandTool",  "TRotateTool",    "TAnnotationTool"};
+    "TCursorTool",    "TDragMarksTool", "TDrawLineTool",   "TNearestTool",  "TChartImageTool",
+    "TMarksTipTool",  "TSeriesAnimationTool",              "TDragPointTool", "TAxisArrowTool",
+    "TColorBandTool", "TColorLineTool", "TGridBandTool",   "TRotateTool",   "TAnnotationTool"};
 // The eight series tools first, then the four axis tools, then the two others.
 enum LifetimeToolType : uint8_t {
     ToolCursor, ToolDragMarks, ToolDrawLine, ToolNearest, ToolImage, ToolMarksTip, ToolAnimation, ToolDragPoint,

@@ -63,7 +63,8 @@ std::vector<Seed> Seeds()
                      onAxis + Op(OpPlace, {0, 2}) + deleteAxis + Op(OpPlace, {0, 1})});
     // Series 1 is form 1's, in chart 1.
     for (int format : {0, 1})
-        seeds.push_back({QStringLiteral("item2-custom-axis-%1-to-other-chart").arg(format ? "format-assigned" : "assigned"),
+        seeds.push_back({QStringLiteral("item2-custom-axis-%1-to-other-chart")
+                             .arg(format ? "format-assigned" : "assigned"),
                          onAxis + Op(OpNewSeries, {1, TypeLine, 2}) + Op(OpAssign, {1, 0, format}) + deleteAxis
                              + Op(OpPlace, {1, 1})});
 
@@ -136,10 +137,12 @@ std::vector<Seed> Seeds()
                      Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSeries, {0, TypeBar, 1})
                          + Op(OpNewSeries, {0, TypePie, 1}) + Op(OpFill, {0, 3, 1, 5, 2}) + Op(OpFill, {1, 2, 7, 3})
                          + Op(OpFill, {2, 3, 4, 4, 2}) + Op(OpChangeType, {0, TypeArea}) + Op(OpClone, {1})
-                         + Op(OpChangeType, {2, TypeFastLine}) + Op(OpAssign, {1, 0, 0}) + Op(OpLink, {LinkLegendSeries, 0, 3})});
+                         + Op(OpChangeType, {2, TypeFastLine}) + Op(OpAssign, {1, 0, 0})
+                         + Op(OpLink, {LinkLegendSeries, 0, 3})});
     // Series fed by series and by a function, within one form.
     seeds.push_back({QStringLiteral("world-data-links"),
-                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 4, 1, 2, 3, 4}) + Op(OpNewSeries, {0, TypeBar, 1})
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 4, 1, 2, 3, 4})
+                         + Op(OpNewSeries, {0, TypeBar, 1})
                          + Op(OpNewSeries, {0, TypeArea, 1}) + Op(OpNewFunction, {0, 1})
                          + Op(OpLink, {LinkSeriesSource, 1, 0}) + Op(OpLink, {LinkFunction, 2, 0})
                          + Op(OpLink, {LinkSeriesSource, 2, 1}) + Op(OpClone, {1}) + Op(OpUnlink, {LinkSeriesSource, 1})

@@ -274,7 +274,8 @@ private:
     }
     void DropKnown(const TChartSeries* series)
     {
-        std::erase_if(FKnown, [series](const TKnown& k) { return !k.Watch->Watched() || k.Watch->Watched() == series; });
+        std::erase_if(FKnown,
+                      [series](const TKnown& k) { return !k.Watch->Watched() || k.Watch->Watched() == series; });
     }
     void SetKnown(TChartSeries* series, std::vector<double> values)
     {
@@ -486,7 +487,8 @@ bool TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
     case OpSource: {
         auto* source = Pick<TTeeSeriesSource>(o[0]);
         const int mode = o[1] % 3;
-        Say(depth, name + QStringLiteral(" %1 %2").arg(Named(source), mode == 0 ? "open" : mode == 1 ? "close" : "refresh"));
+        const char* modeName = mode == 0 ? "open" : mode == 1 ? "close" : "refresh";
+        Say(depth, name + QStringLiteral(" %1 %2").arg(Named(source), modeName));
         if (!source)
             return false;
         if (mode == 0)
@@ -773,7 +775,9 @@ void TWorld::CheckLinks() const
     auto check = [](bool good, const TComponent* holder, const char* what) {
         if (good)
             return;
-        std::fprintf(stderr, "lifetimes: %s holds %s\n", holder ? qPrintable(Named(holder)) : "an editor form", what);
+        const QString name = holder ? Named(holder) + QStringLiteral(" (") + holder->ClassName() + QLatin1Char(')')
+                                    : QStringLiteral("an editor form");
+        std::fprintf(stderr, "lifetimes: %s holds %s\n", qPrintable(name), what);
         std::abort();
     };
     for (TComponent* c : all) {
@@ -840,8 +844,8 @@ void TWorld::CheckKnown() const
             held += QLatin1Char(' ') + QString::number(list->GetValue(i));
         for (double v : known.Values)
             given += QLatin1Char(' ') + QString::number(v);
-        std::fprintf(stderr, "lifetimes: %s holds%s where%s was given\n", qPrintable(Named(series)), qPrintable(held),
-                     qPrintable(given));
+        std::fprintf(stderr, "lifetimes: %s (%s) holds%s where%s was given\n", qPrintable(Named(series)),
+                     qPrintable(series->ClassName()), qPrintable(held), qPrintable(given));
         std::abort();
     }
 }
