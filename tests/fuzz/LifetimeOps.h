@@ -8,7 +8,9 @@
 // An operand that picks an object indexes the world's current list of that kind modulo its
 // size, in the order the forms own them (forms in order, each one's components depth first);
 // an operation whose list is empty does nothing. A "chart or none" operand is none at 0 and
-// chart (b - 1) otherwise. The world starts as two forms, each owning one chart.
+// chart (b - 1) otherwise. The world starts as two forms, each owning one chart; objects are
+// named as they are made (forms F1 and F3, charts C2 and C4, then S5 for a series, T6 for a
+// tool, Fn, Src), which is how the trace calls them.
 //
 // PELVARO_FUZZ_TRACE=1 prints each operation as it runs (build/test/tests/fuzz/fuzz_replay
 // lifetimes <folder> replays a folder of inputs); PELVARO_FUZZ_LINKS=off leaves out the check
