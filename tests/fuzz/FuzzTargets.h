@@ -17,6 +17,10 @@ int FuzzStoredTextInput(const uint8_t* data, size_t size);
 // A chart with tools read from stored-property text as a form loads it, painted and written;
 // the written text read into a new chart must be written back the same.
 int FuzzStoredToolsInput(const uint8_t* data, size_t size);
+// Operations that make, link, move and free the objects of a small world of forms, charts,
+// series, tools, custom axes, functions, series sources and editor forms (LifetimeOps.h); after
+// each one, every link must point at something still there and every chart is painted.
+int FuzzLifetimesInput(const uint8_t* data, size_t size);
 // A date-time pattern (the input after its first 8 bytes, as UTF-8) applied to the value in
 // those bytes.
 int FuzzDateTimeFormatInput(const uint8_t* data, size_t size);
@@ -44,4 +48,5 @@ inline constexpr FuzzTarget FuzzTargets[] = {
     {"stored_tools", FuzzStoredToolsInput},
     {"datetime_format", FuzzDateTimeFormatInput},
     {"number_format", FuzzNumberFormatInput},
+    {"lifetimes", FuzzLifetimesInput},
 };

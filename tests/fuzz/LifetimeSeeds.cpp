@@ -1,0 +1,177 @@
+// The seed inputs of the lifetimes harness, written from the operations below:
+//     lifetime_seeds <folder>           writes them
+//     lifetime_seeds --check <folder>   fails unless the folder holds each of them as written
+// so that the corpus follows the encoding of LifetimeOps.h. The world starts as forms 0 and 1,
+// owning charts 0 and 1 ("chart or none" operands: 0 none, 1 chart 0, 2 chart 1).
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "LifetimeOps.h"
+
+namespace {
+
+QByteArray Op(LifetimeOp op, std::initializer_list<int> operands)
+{
+    if (static_cast<int>(operands.size()) < LifetimeOperands[op]
+        || (op != OpFill && static_cast<int>(operands.size()) != LifetimeOperands[op])) {
+        std::fprintf(stderr, "operation %d takes %d operands\n", op, LifetimeOperands[op]);
+        std::abort();
+    }
+    QByteArray bytes(1, static_cast<char>(op));
+    for (int v : operands)
+        bytes.append(static_cast<char>(v));
+    return bytes;
+}
+
+struct Seed {
+    QString Name;
+    QByteArray Input;
+};
+
+std::vector<Seed> Seeds()
+{
+    std::vector<Seed> seeds;
+    // A form owns a chart, a line series in it, and a series source whose series is that one;
+    // the form is freed. The source is made after the series or before it, and left closed or
+    // opened (it then feeds the series).
+    for (bool before : {false, true})
+        for (bool open : {false, true}) {
+            const QByteArray series = Op(OpNewSeries, {0, TypeLine, 1});
+            const QByteArray source = Op(OpNewSource, {0});
+            seeds.push_back({QStringLiteral("item1-source-%1-series%2")
+                                 .arg(before ? "before" : "after", open ? "-open" : ""),
+                             (before ? source + series : series + source) + Op(OpLink, {LinkSourceSeries, 0, 0})
+                                 + (open ? Op(OpSource, {0, 0}) : QByteArray()) + Op(OpFreeForm, {0})});
+        }
+
+    // A series of chart 0 on a custom vertical axis of chart 0 leaves the chart (to none, to
+    // chart 1), or a series of chart 1 takes its settings (Assign, AssignFormat); the axis is
+    // deleted; the series is put back in chart 0.
+    const QByteArray onAxis = Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 3, 4, 8, 6})
+                              + Op(OpNewAxis, {0, 0}) + Op(OpLink, {LinkVertAxis, 0, 0});
+    const QByteArray deleteAxis = Op(OpDeleteAxis, {0});
+    seeds.push_back({QStringLiteral("item2-custom-axis-series-out-of-chart"),
+                     onAxis + Op(OpPlace, {0, 0}) + deleteAxis + Op(OpPlace, {0, 1})});
+    seeds.push_back({QStringLiteral("item2-custom-axis-series-to-other-chart"),
+                     onAxis + Op(OpPlace, {0, 2}) + deleteAxis + Op(OpPlace, {0, 1})});
+    // Series 1 is form 1's, in chart 1.
+    for (int format : {0, 1})
+        seeds.push_back({QStringLiteral("item2-custom-axis-%1-to-other-chart")
+                             .arg(format ? "format-assigned" : "assigned"),
+                         onAxis + Op(OpNewSeries, {1, TypeLine, 2}) + Op(OpAssign, {1, 0, format}) + deleteAxis
+                             + Op(OpPlace, {1, 1})});
+
+    // An axis tool on a custom axis of chart 0 (axis 5 of all axes: the five standard ones come
+    // first) leaves the chart; the axis is deleted; the form is freed.
+    const std::pair<LifetimeToolType, const char*> axisTools[] = {
+        {ToolGridBand, "grid-band"}, {ToolAxisArrow, "axis-arrow"}, {ToolColorBand, "colour-band"},
+        {ToolColorLine, "colour-line"}};
+    for (const auto& [tool, name] : axisTools)
+        seeds.push_back({QStringLiteral("item3-%1-out-of-chart-axis-deleted").arg(name),
+                         Op(OpNewAxis, {0, 0}) + Op(OpNewTool, {0, tool, 1}) + Op(OpLink, {LinkToolAxis, 0, 5})
+                             + Op(OpPlace, {0, 0}) + deleteAxis + Op(OpFreeForm, {0})});
+
+    // A series tool on a series of chart 0 moves to form 1; the series is freed; the charts
+    // are painted (after every operation).
+    const std::pair<LifetimeToolType, const char*> seriesTools[] = {
+        {ToolCursor, "cursor"},       {ToolDragMarks, "drag-marks"}, {ToolDrawLine, "draw-line"},
+        {ToolNearest, "nearest"},     {ToolImage, "image"},          {ToolMarksTip, "marks-tip"},
+        {ToolAnimation, "animation"}, {ToolDragPoint, "drag-point"}};
+    for (const auto& [tool, name] : seriesTools)
+        seeds.push_back({QStringLiteral("item4-%1-to-other-owner-series-freed").arg(name),
+                         Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 3, 4, 8, 6}) + Op(OpNewTool, {0, tool, 1})
+                             + Op(OpLink, {LinkToolSeries, 0, 0}) + Op(OpOwn, {CatTool, 0, 1})
+                             + Op(OpFree, {CatSeries, 0})});
+
+    // A line series holds 40, 10, 30, 20 and is animated in four steps; at step 1 it becomes a
+    // bar series, which must end with the same values.
+    seeds.push_back({QStringLiteral("item5-change-type-in-animation-step"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 4, 40, 10, 30, 20})
+                         + Op(OpNewTool, {0, ToolAnimation, 1}) + Op(OpLink, {LinkToolSeries, 0, 0})
+                         + Op(OpAnimate, {0, 4, 1, 0}) + Op(OpChangeType, {0, TypeBar})});
+
+    // Small worlds that stand today, for the fuzzer to grow from. Lists run in the order the
+    // forms own their objects, form 0's first; of all axes, chart 0 has 0 to 5 and chart 1 has
+    // 6 to 11 once each has a custom axis (left 2, custom 5).
+    QByteArray types;
+    for (int type = 0; type < 7; ++type)
+        types += Op(OpNewSeries, {type % 2, type, 1 + type % 2});
+    for (int series = 0; series < 7; ++series)
+        types += Op(OpFill, {series, 3, 10 + series, 30, 20});
+    seeds.push_back({QStringLiteral("world-series-types"), types + Op(OpLook, {0, 1}) + Op(OpWriteRead, {1})});
+
+    // A line series in each chart; series tools 0 to 3 on the first, 4 to 7 on the second;
+    // the two editors open; the animation run.
+    QByteArray tools = Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSeries, {1, TypeLine, 2})
+                       + Op(OpFill, {0, 3, 5, 9, 7}) + Op(OpFill, {1, 3, 2, 4, 3});
+    for (int tool = 0; tool < 8; ++tool)
+        tools += Op(OpNewTool, {tool / 4, tool, 1 + tool / 4});
+    for (int tool = 0; tool < 8; ++tool)
+        tools += Op(OpLink, {LinkToolSeries, tool, tool / 4});
+    seeds.push_back({QStringLiteral("world-series-tools"),
+                     tools + Op(OpEditor, {0, EditorOpen, 0}) + Op(OpEditor, {1, EditorOpen, 0})
+                         + Op(OpEditor, {0, EditorChoose, 1}) + Op(OpAnimate, {0, 2, 1, 0}) + Op(OpLook, {1, 2})});
+
+    // Custom axes in both charts, each with a series on it; axis tools 0 and 1 in chart 0, 2
+    // and 3 in chart 1, on the custom axis and the left one; the rotate and annotation tools.
+    seeds.push_back({QStringLiteral("world-axis-tools"),
+                     Op(OpNewSeries, {0, TypeBar, 1}) + Op(OpNewSeries, {1, TypeArea, 2}) + Op(OpFill, {0, 2, 3, 6})
+                         + Op(OpFill, {1, 2, 8, 1}) + Op(OpNewAxis, {0, 0}) + Op(OpNewAxis, {1, 1})
+                         + Op(OpLink, {LinkVertAxis, 0, 0}) + Op(OpLink, {LinkHorizAxis, 1, 1})
+                         + Op(OpNewTool, {0, ToolAxisArrow, 1}) + Op(OpNewTool, {0, ToolColorBand, 1})
+                         + Op(OpNewTool, {1, ToolColorLine, 2}) + Op(OpNewTool, {1, ToolGridBand, 2})
+                         + Op(OpNewTool, {0, ToolRotate, 1}) + Op(OpNewTool, {1, ToolAnnotation, 2})
+                         + Op(OpLink, {LinkToolAxis, 0, 5}) + Op(OpLink, {LinkToolAxis, 1, 2})
+                         + Op(OpLink, {LinkToolAxis, 2, 11}) + Op(OpLink, {LinkToolAxis, 3, 8})
+                         + Op(OpLook, {1, 1})});
+
+    // Series of chart 0 change type, are cloned and assigned.
+    seeds.push_back({QStringLiteral("world-types-changed"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSeries, {0, TypeBar, 1})
+                         + Op(OpNewSeries, {0, TypePie, 1}) + Op(OpFill, {0, 3, 1, 5, 2}) + Op(OpFill, {1, 2, 7, 3})
+                         + Op(OpFill, {2, 3, 4, 4, 2}) + Op(OpChangeType, {0, TypeArea}) + Op(OpClone, {1})
+                         + Op(OpChangeType, {2, TypeFastLine}) + Op(OpAssign, {1, 0, 0})
+                         + Op(OpLink, {LinkLegendSeries, 0, 3})});
+    // Series fed by series and by a function, within one form.
+    seeds.push_back({QStringLiteral("world-data-links"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 4, 1, 2, 3, 4})
+                         + Op(OpNewSeries, {0, TypeBar, 1})
+                         + Op(OpNewSeries, {0, TypeArea, 1}) + Op(OpNewFunction, {0, 1})
+                         + Op(OpLink, {LinkSeriesSource, 1, 0}) + Op(OpLink, {LinkFunction, 2, 0})
+                         + Op(OpLink, {LinkSeriesSource, 2, 1}) + Op(OpClone, {1}) + Op(OpUnlink, {LinkSeriesSource, 1})
+                         + Op(OpLink, {LinkLegendSeries, 0, 2}) + Op(OpLook, {0, 4})});
+    return seeds;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool check = argc == 3 && std::strcmp(argv[1], "--check") == 0;
+    if (argc != 2 && !check) {
+        std::fprintf(stderr, "usage: %s [--check] <folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[argc - 1]));
+    int failed = 0;
+    for (const Seed& seed : Seeds()) {
+        QFile file(folder.filePath(seed.Name));
+        if (check) {
+            if (!file.open(QIODevice::ReadOnly) || file.readAll() != seed.Input) {
+                std::fprintf(stderr, "%s is missing or differs\n", qPrintable(file.fileName()));
+                ++failed;
+            }
+        } else if (!file.open(QIODevice::WriteOnly) || file.write(seed.Input) != seed.Input.size()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+            ++failed;
+        }
+    }
+    return failed ? 1 : 0;
+}
