@@ -71,7 +71,8 @@ void TTeeSeriesSource::Close()
 
 void TTeeSeriesSource::Refresh()
 {
-    if (FActive && !IsLoading())
+    // Without a series there is nothing to fill, as when the source is opened.
+    if (FActive && FSeries && !IsLoading())
         Load();
 }
 

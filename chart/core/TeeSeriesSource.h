@@ -39,7 +39,7 @@ public:
     void Close();
     // Fills the series from the source's data; every concrete source supplies it.
     virtual void Load() = 0;
-    // Loads again when active and not loading.
+    // Loads again when active, with a series and not loading.
     void Refresh();
 
 protected:

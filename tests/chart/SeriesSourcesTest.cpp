@@ -381,6 +381,14 @@ TEST(SeriesSources, ReleasingOrFreeingASeriesSource)
     source->Open();
     source->Free();
     EXPECT_EQ(s->DataSource(), nullptr);
+
+    // An open source without a series has nothing to load, also when refreshed or loaded.
+    auto* alone = new TOnePointSource(&chart);
+    alone->Open();
+    alone->Refresh();
+    alone->BeginLoading();
+    alone->EndLoading();
+    EXPECT_TRUE(alone->Active());
 }
 
 } // namespace
