@@ -74,6 +74,8 @@ class TGuardedRef : public TGuardLink
 public:
     TGuardedRef() = default;
     explicit TGuardedRef(TGoneHook onGone) : TGuardLink(std::move(onGone)) {}
+    // Already on target, with no hook: a caller watching an object it calls out from.
+    explicit TGuardedRef(T* target) { Set(target); }
 
     T* Get() const { return Attached() ? ptr_ : nullptr; }
     operator T*() const { return Get(); }

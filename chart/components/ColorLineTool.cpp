@@ -202,8 +202,7 @@ void TColorLineTool::ChartMouseEvent(TChartMouseEvent event, TMouseButton, TShif
         if (const TColorLineToolOnDrag handler = OnDragLine) {
             // The handler may free the tool (and this handler with it, hence the copy), or end
             // the drag: switch the tool off, take it away, free its axis. Then nothing is drawn.
-            TGuardedRef<TColorLineTool> self;
-            self = this;
+            const TGuardedRef<TColorLineTool> self(this);
             handler(this);
             if (!self)
                 return;

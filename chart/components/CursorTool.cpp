@@ -233,8 +233,7 @@ void TCursorTool::ChartEvent(TChartToolEvent event)
     if (event != cteAfterDraw)
         return;
     // Placing the cursor reports it, and the handler may free the tool.
-    TGuardedRef<TCursorTool> self;
-    self = this;
+    const TGuardedRef<TCursorTool> self(this);
     CalcScreenPositions();
     if (self)
         RedrawCursor();

@@ -276,8 +276,7 @@ void TDrawLineTool::MouseDown(int x, int y)
             // The handlers run from copies and may free the line or the tool (whose lines go
             // with it), switch the tool off or take it off the chart: the click then ends
             // there, grabbing nothing.
-            TGuardedRef<TDrawLine> grabbed;
-            grabbed = line;
+            const TGuardedRef<TDrawLine> grabbed(line);
             const auto over = [&] { return !grabbed || !Active() || ParentChart() != chart; };
             if (const TDrawLineSelecting handler = OnSelecting) {
                 handler(this, line, allow);

@@ -71,8 +71,7 @@ void TGridBandTool::SetAxis(TChartAxis* value)
     TTeeCustomToolAxis::SetAxis(value);
     if (!value)
         return;
-    auto tool = std::make_shared<TGuardedRef<TGridBandTool>>();
-    tool->Set(this);
+    const auto tool = std::make_shared<TGuardedRef<TGridBandTool>>(this);
     value->OnDrawGrids.Add(this, [tool](TChartAxis* axis) {
         if (TGridBandTool* band = *tool)
             band->DrawGrids(axis);

@@ -254,8 +254,7 @@ void TNearestTool::ChartMouseEvent(TChartMouseEvent event, TMouseButton, TShiftS
         PaintHint();
     if (const TNotifyEvent handler = OnChange) {
         // The handler may free the tool, and this handler with it: it runs from a copy.
-        TGuardedRef<TNearestTool> self;
-        self = this;
+        const TGuardedRef<TNearestTool> self(this);
         handler(this);
         if (!self)
             return;

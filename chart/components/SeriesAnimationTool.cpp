@@ -63,9 +63,9 @@ public:
 };
 
 TSeriesAnimationTool::TRun::TRun(TSeriesAnimationTool* tool, TChartSeries* series)
-    : Values(series->MandatoryValues()), Count(Values->Count()), Backup(Values->Data(), Values->Data() + Count)
+    : Tool(tool), Values(series->MandatoryValues()), Count(Values->Count()),
+      Backup(Values->Data(), Values->Data() + Count)
 {
-    Tool = tool;
     // The series frees its value lists, the lent one too.
     Series.SetOnGone([this] { Places = nullptr; });
     Series = series;
@@ -108,9 +108,8 @@ void TSeriesAnimationTool::TRun::GiveBackPlaces()
     Places = nullptr;
 }
 
-TSeriesOwnValues::TSeriesOwnValues(TChartSeries* series)
+TSeriesOwnValues::TSeriesOwnValues(TChartSeries* series) : FSeries(series)
 {
-    FSeries = series;
     if (!series)
         return;
     // The run that lent last changed the values last: it gives them back first, and the first

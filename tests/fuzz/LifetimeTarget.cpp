@@ -601,6 +601,14 @@ bool TWorld::Link(LifetimeLink kind, uint8_t holder, uint8_t target, int depth)
 bool TWorld::Unlink(LifetimeLink kind, uint8_t holder, int depth)
 {
     const QString name = QStringLiteral("unlink ") + QString::fromLatin1(LinkNames[kind]) + QLatin1Char(' ');
+    // Says what is unlinked; nothing without a holder of that kind.
+    const auto unlink = [&](auto* picked, auto act) {
+        Say(depth, name + Named(picked));
+        if (!picked)
+            return false;
+        act(picked);
+        return true;
+    };
     switch (kind) {
     case LinkHorizAxis:
     case LinkVertAxis:
@@ -626,38 +634,14 @@ bool TWorld::Unlink(LifetimeLink kind, uint8_t holder, int depth)
             series->SetFunction(nullptr);
         return true;
     }
-    case LinkSourceSeries: {
-        auto* source = Pick<TTeeSeriesSource>(holder);
-        Say(depth, name + Named(source));
-        if (!source)
-            return false;
-        source->SetSeries(nullptr);
-        return true;
-    }
-    case LinkToolSeries: {
-        auto* tool = Pick<TTeeCustomToolSeries>(holder);
-        Say(depth, name + Named(tool));
-        if (!tool)
-            return false;
-        tool->SetSeries(nullptr);
-        return true;
-    }
-    case LinkToolAxis: {
-        auto* tool = Pick<TTeeCustomToolAxis>(holder);
-        Say(depth, name + Named(tool));
-        if (!tool)
-            return false;
-        tool->SetAxis(nullptr);
-        return true;
-    }
-    case LinkLegendSeries: {
-        TCustomChart* chart = Pick<TCustomChart>(holder);
-        Say(depth, name + Named(chart));
-        if (!chart)
-            return false;
-        chart->Legend()->SetSeries(nullptr);
-        return true;
-    }
+    case LinkSourceSeries:
+        return unlink(Pick<TTeeSeriesSource>(holder), [](TTeeSeriesSource* s) { s->SetSeries(nullptr); });
+    case LinkToolSeries:
+        return unlink(Pick<TTeeCustomToolSeries>(holder), [](TTeeCustomToolSeries* t) { t->SetSeries(nullptr); });
+    case LinkToolAxis:
+        return unlink(Pick<TTeeCustomToolAxis>(holder), [](TTeeCustomToolAxis* t) { t->SetAxis(nullptr); });
+    case LinkLegendSeries:
+        return unlink(Pick<TCustomChart>(holder), [](TCustomChart* c) { c->Legend()->SetSeries(nullptr); });
     case LinkCount: break;
     }
     return false;
