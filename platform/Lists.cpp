@@ -48,9 +48,11 @@ void TList::SetCount(int newCount)
 {
     if (newCount < 0)
         throw EListError(Format(QString::fromLatin1(SListCountError), {newCount}));
-    while (Count() > newCount)
+    // Bounded loops: a derived list that acts on each change cannot make them run forever.
+    for (int n = Count() - newCount; n > 0 && Count() > newCount; --n)
         Delete(Count() - 1);
-    items_.resize(newCount, nullptr);
+    for (int n = newCount - Count(); n > 0 && Count() < newCount; --n)
+        InsertItem(Count(), nullptr);
 }
 
 void* TList::Items(int index) const
@@ -64,40 +66,30 @@ void TList::SetItem(int index, void* item)
 {
     if (index < 0 || index >= Count())
         IndexError(index);
-    void* old = items_.at(index);
-    if (old == item)
-        return;
-    items_[index] = item;
-    if (old)
-        Notify(old, lnDeleted);
-    if (item)
-        Notify(item, lnAdded);
+    if (items_.at(index) != item)
+        PutItem(index, item);
 }
 
 int TList::Add(void* item)
 {
-    items_.append(item);
-    if (item)
-        Notify(item, lnAdded);
-    return Count() - 1;
+    const int index = Count();
+    InsertItem(index, item);
+    // A derived list may have placed it elsewhere.
+    return index < Count() && items_.at(index) == item ? index : IndexOf(item);
 }
 
 void TList::Insert(int index, void* item)
 {
     if (index < 0 || index > Count())
         IndexError(index);
-    items_.insert(index, item);
-    if (item)
-        Notify(item, lnAdded);
+    InsertItem(index, item);
 }
 
 void TList::Delete(int index)
 {
     if (index < 0 || index >= Count())
         IndexError(index);
-    void* item = items_.takeAt(index);
-    if (item)
-        Notify(item, lnDeleted);
+    TakeItem(index, lnDeleted);
 }
 
 int TList::Remove(void* item)
@@ -111,11 +103,32 @@ int TList::Remove(void* item)
 void* TList::Extract(void* item)
 {
     const int index = IndexOf(item);
-    if (index < 0)
-        return nullptr;
-    void* found = items_.takeAt(index);
-    Notify(found, lnExtracted);
-    return found;
+    return index < 0 ? nullptr : TakeItem(index, lnExtracted);
+}
+
+void TList::InsertItem(int index, void* item)
+{
+    items_.insert(index, item);
+    if (item)
+        Notify(item, lnAdded);
+}
+
+void* TList::TakeItem(int index, TListNotification action)
+{
+    void* item = items_.takeAt(index);
+    if (item)
+        Notify(item, action);
+    return item;
+}
+
+void TList::PutItem(int index, void* item)
+{
+    void* old = items_.at(index);
+    items_[index] = item;
+    if (old)
+        Notify(old, lnDeleted);
+    if (item)
+        Notify(item, lnAdded);
 }
 
 int TList::IndexOf(void* item) const

@@ -2,6 +2,10 @@
 
 // Pointer lists of the class library. Every index is checked: EListError
 // "List index out of bounds (%d)".
+//
+// Every way into and out of a list (Add, Insert, SetItem, Delete, Remove, Extract, SetCount)
+// goes through three protected operations, so that a list whose items must agree with
+// something else (a chart's series with their chart) can act on each change or refuse it.
 
 #include "platform/Persistent.h"
 
@@ -45,9 +49,20 @@ public:
     const QList<void*>& List() const { return items_; }
 
 protected:
-    // Told about every item added, extracted or deleted (after the list changed).
+    // Told about every item added, extracted or deleted (after the list changed); not about
+    // null items.
     virtual void Notify(void* item, TListNotification action);
     [[noreturn]] static void IndexError(int index);
+
+    // Puts item at index (0..Count) and tells Notify. A derived list may act instead or throw
+    // to refuse, leaving the list as it was.
+    virtual void InsertItem(int index, void* item);
+    // Takes the item at index (in range) out and tells Notify; returns it. A derived list
+    // either takes it out or throws.
+    virtual void* TakeItem(int index, TListNotification action);
+    // Replaces the item at index (in range) by a different one: the old one is deleted, then
+    // the new one added, each told to Notify.
+    virtual void PutItem(int index, void* item);
 
 private:
     QList<void*> items_;

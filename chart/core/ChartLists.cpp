@@ -2,7 +2,37 @@
 
 #include "chart/core/ChartAxis.h"
 #include "chart/core/CustomAxisPanel.h"
+#include "chart/core/ChartSeries.h"
 #include "chart/core/TeeCustomTool.h"
+#include "platform/Exceptions.h"
+
+#include <utility>
+
+const char* const ChartListNullMessage = "A chart's list holds no empty item";
+static const char* const AxisOfItsChartMessage = "An axis belongs to the chart that made it";
+static const char* const StandardAxisMessage = "The standard axes of a chart cannot be removed";
+
+void RefuseChartListChange(const char* message)
+{
+    throw EListError(QString::fromLatin1(message));
+}
+
+void TChartSeriesList::Clear()
+{
+    // From the first, as the chart removes all its series; bounded, whatever a series does.
+    for (int n = Count(); n > 0 && Count() > 0; --n)
+        Delete(0);
+}
+
+void TChartSeriesList::Join(TChartSeries* series, int)
+{
+    series->SetParentChart(FOwner);
+}
+
+void TChartSeriesList::Leave(TChartSeries* series, TListNotification)
+{
+    series->SetParentChart(nullptr);
+}
 
 TChartTools::~TChartTools()
 {
@@ -11,42 +41,84 @@ TChartTools::~TChartTools()
 
 TTeeCustomTool* TChartTools::Add(TTeeCustomTool* tool)
 {
+    if (!tool)
+        RefuseNull();
     tool->SetParentChart(FOwner);
     return tool;
 }
 
 void TChartTools::Clear()
 {
-    while (Count() > 0) {
+    for (int n = Count(); n > 0 && Count() > 0; --n) {
         TTeeCustomTool* tool = Items(0);
-        const int before = Count();
         tool->Free();
         // A tool that did not take itself out is dropped here, so the loop always ends.
-        if (Count() == before && Count() > 0 && Items(0) == tool)
-            TList::Delete(0);
+        Left(tool);
     }
-    TTypedList<TTeeCustomTool>::Clear();
+}
+
+void TChartTools::Join(TTeeCustomTool* tool, int)
+{
+    tool->SetParentChart(FOwner);
+}
+
+void TChartTools::Leave(TTeeCustomTool* tool, TListNotification)
+{
+    tool->SetParentChart(nullptr);
 }
 
 TChartAxes::~TChartAxes()
 {
-    Clear();
+    FreeAll();
+}
+
+bool TChartAxes::IsStandard(const TChartAxis* axis) const
+{
+    return axis == FChart->BottomAxis() || axis == FChart->TopAxis() || axis == FChart->LeftAxis() ||
+           axis == FChart->RightAxis() || axis == FChart->DepthAxis();
+}
+
+void TChartAxes::FreeAxis(TChartAxis* axis)
+{
+    // A custom axis belongs to its collection, which frees it; a standard one is the chart's.
+    if (axis->Collection())
+        axis->Collection()->Delete(axis->Index());
+    else
+        delete axis;
 }
 
 void TChartAxes::Clear()
 {
-    while (Count() > 0) {
+    for (int i = 0; i < Count() && !FFreeingAll; ++i)
+        if (IsStandard(Items(i)))
+            RefuseChartListChange(StandardAxisMessage);
+    for (int n = Count(); n > 0 && Count() > 0; --n) {
         TChartAxis* axis = Items(0);
-        const int before = Count();
-        // A custom axis belongs to its collection, which frees it; a standard one is ours.
-        if (axis->Collection())
-            axis->Collection()->Delete(axis->Index());
-        else
-            delete axis;
-        if (Count() == before && Count() > 0 && Items(0) == axis)
-            TList::Delete(0);
+        FreeAxis(axis);
+        Left(axis);
     }
-    TTypedList<TChartAxis>::Clear();
+}
+
+void TChartAxes::FreeAll()
+{
+    const bool saved = std::exchange(FFreeingAll, true);
+    Clear();
+    FFreeingAll = saved;
+}
+
+void TChartAxes::Join(TChartAxis*, int)
+{
+    // Axes join as they are made (through Joined); one of another chart, or of none, cannot.
+    RefuseChartListChange(AxisOfItsChartMessage);
+}
+
+void TChartAxes::Leave(TChartAxis* axis, TListNotification action)
+{
+    if (action == lnExtracted)
+        RefuseChartListChange(AxisOfItsChartMessage);
+    if (IsStandard(axis) && !FFreeingAll)
+        RefuseChartListChange(StandardAxisMessage);
+    FreeAxis(axis);
 }
 
 TChartAxis* TChartAxes::LeftAxis() const

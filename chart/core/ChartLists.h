@@ -1,56 +1,152 @@
 #pragma once
 
-// Typed lists through which a chart holds its series and tools.
+// Typed lists through which a chart holds its series, tools and axes.
 
 #include "platform/Collection.h"
 #include "platform/Lists.h"
+
+#include <algorithm>
 
 class TChartAxis;
 class TChartSeries;
 class TCustomAxisPanel;
 class TTeeCustomTool;
 
-// Series in drawing order; holds them without owning them.
-class TChartSeriesList : public TTypedList<TChartSeries>
+// Raises EListError with the text: the one way a chart list refuses an operation.
+[[noreturn]] void RefuseChartListChange(const char* message);
+extern const char* const ChartListNullMessage;
+
+// The three lists of a chart (series, tools, axes) and the chart link of each member agree
+// whatever changes them. A member joins and leaves through its own operations (a series' or a
+// tool's SetParentChart, an axis being made or freed), which place it in the list through
+// Joined and take it out through Left; every operation of the list itself goes through those
+// same operations of the member, or is refused with EListError and leaves the list as it was.
+// A member put where it already is moves there: a list holds each member once, and no null.
+template <class T>
+class TChartMemberList : public TTypedList<T>
 {
 public:
-    explicit TChartSeriesList(TCustomAxisPanel* owner = nullptr) : FOwner(owner) {}
+    // Told by a member that joined, while it joins: placed where the list's own Insert asked,
+    // else last. Nothing when it is in already.
+    void Joined(T* member)
+    {
+        if (TList::IndexOf(member) >= 0)
+            return;
+        const int index = FJoinIndex >= 0 && FJoinIndex <= TList::Count() ? FJoinIndex : TList::Count();
+        TList::InsertItem(index, member);
+    }
+    // Told by a member that left (or is going); nothing when it is not in.
+    void Left(T* member)
+    {
+        const int index = TList::IndexOf(member);
+        if (index >= 0)
+            TList::TakeItem(index, lnDeleted);
+    }
+
+protected:
+    // The member at index joins the list's chart; it is in the list when it returns.
+    virtual void Join(T* member, int index) = 0;
+    // The member leaves the chart; it is out of the list when it returns.
+    virtual void Leave(T* member, TListNotification action) = 0;
+    [[noreturn]] static void RefuseNull() { RefuseChartListChange(ChartListNullMessage); }
+
+    void InsertItem(int index, void* item) override
+    {
+        T* member = static_cast<T*>(item);
+        if (!member)
+            RefuseNull();
+        if (const int at = TList::IndexOf(member); at >= 0) {
+            TList::Move(at, at < index ? index - 1 : index);
+            return;
+        }
+        const int saved = FJoinIndex;
+        FJoinIndex = index;
+        try {
+            Join(member, index);
+        } catch (...) {
+            FJoinIndex = saved;
+            throw;
+        }
+        FJoinIndex = saved;
+    }
+    void* TakeItem(int index, TListNotification action) override
+    {
+        T* member = TTypedList<T>::Items(index);
+        Leave(member, action);
+        // A member that did not take itself out (an override that stayed) is taken out here.
+        Left(member);
+        return member;
+    }
+    void PutItem(int index, void* item) override
+    {
+        if (!item)
+            RefuseNull();
+        TakeItem(index, lnDeleted);
+        InsertItem(std::min(index, TList::Count()), item);
+    }
+
+private:
+    int FJoinIndex = -1;
+};
+
+// Series in drawing order; holds them without owning them. A series taken out by the list
+// leaves the chart and lives on; one put in leaves its former chart first.
+class TChartSeriesList : public TChartMemberList<TChartSeries>
+{
+public:
+    explicit TChartSeriesList(TCustomAxisPanel* owner) : FOwner(owner) {}
     TCustomAxisPanel* Owner() const { return FOwner; }
     TChartSeries* Get(int index) const { return Items(index); }
     void Put(int index, TChartSeries* series) { SetItem(index, series); }
+    // Every series leaves the chart.
+    void Clear() override;
+
+protected:
+    void Join(TChartSeries* series, int index) override;
+    void Leave(TChartSeries* series, TListNotification action) override;
 
 private:
     TCustomAxisPanel* FOwner;
 };
 
-// The chart's tools; they enter and leave it through their SetParentChart.
-class TChartTools : public TTypedList<TTeeCustomTool>
+// The chart's tools; they enter and leave it through their SetParentChart. A tool taken out by
+// the list leaves the chart and lives on.
+class TChartTools : public TChartMemberList<TTeeCustomTool>
 {
 public:
     explicit TChartTools(TCustomAxisPanel* owner) : FOwner(owner) {}
     ~TChartTools() override;
     TCustomAxisPanel* Owner() const { return FOwner; }
     TTeeCustomTool* Get(int index) const { return Items(index); }
-    // Gives the tool this chart; returns it.
+    // Gives the tool this chart (it moves to the end when it has it already); returns it.
     TTeeCustomTool* Add(TTeeCustomTool* tool);
     // Frees every tool (each leaves the list as it leaves the chart).
     void Clear() override;
+
+protected:
+    void Join(TTeeCustomTool* tool, int index) override;
+    void Leave(TTeeCustomTool* tool, TListNotification action) override;
 
 private:
     TCustomAxisPanel* FOwner;
 };
 
-// Every axis of a chart, standard and custom, in creation order; the chart frees them
-// through Clear.
-class TChartAxes : public TTypedList<TChartAxis>
+// Every axis of a chart, standard and custom, in creation order. An axis belongs to the chart
+// that made it: the list can reorder its axes, and a custom axis taken out by Delete, Remove or
+// SetCount is freed as its collection frees it; anything else (putting in an axis, extracting
+// one, taking out a standard axis of a chart in use) is refused.
+class TChartAxes : public TChartMemberList<TChartAxis>
 {
 public:
     explicit TChartAxes(TCustomAxisPanel* chart) : FChart(chart) {}
     ~TChartAxes() override;
     TCustomAxisPanel* Chart() const { return FChart; }
     TChartAxis* Get(int index) const { return Items(index); }
-    // Frees the first axis until none is left (each leaves the list as it goes).
+    // Frees every axis; refused when the list holds a standard axis, which a chart in use
+    // cannot be without (its custom axes are cleared through its CustomAxes).
     void Clear() override;
+    // Frees every axis, the standard ones too: the chart's own, as it goes.
+    void FreeAll();
     TChartAxis* LeftAxis() const;
     TChartAxis* TopAxis() const;
     TChartAxis* RightAxis() const;
@@ -65,9 +161,19 @@ public:
     // Every axis chooses its value-to-pixel mapping again.
     void SetFastCalc(bool value);
 
+protected:
+    void Join(TChartAxis* axis, int index) override;
+    void Leave(TChartAxis* axis, TListNotification action) override;
+
 private:
+    // One of the five axes the chart is made with.
+    bool IsStandard(const TChartAxis* axis) const;
+    // Frees the axis as whoever owns it does.
+    static void FreeAxis(TChartAxis* axis);
+
     TCustomAxisPanel* FChart;
     bool FFastCalc = false;
+    bool FFreeingAll = false;
 };
 
 // The chart's custom axes, created and owned as collection items.

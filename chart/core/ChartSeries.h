@@ -368,6 +368,8 @@ protected:
     TSeriesHolder NewOfSameKind() const override;
     void Loaded() override;
     void BeforeDestruction() override;
+    // As if removed from it: the marks and the axes forget the chart.
+    void ParentChartGone() override { Removed(); }
 
 private:
     TCustomChartLegend* FDrawingLegend = nullptr;

@@ -95,6 +95,8 @@ void TChartSeries::SetParentChart(TCustomAxisPanel* value)
     if (TCustomAxisPanel* old = ParentChart())
         old->RemoveSeries(this);
     TCustomChartSeries::SetParentChart(value);
+    // A chart that is already being freed takes no new series.
+    value = ParentChart();
     FMarks->SetParent(value);
     if (value)
         value->InternalAddSeries(this);

@@ -43,10 +43,27 @@ TCustomAxisPanel::TCustomAxisPanel(TComponent* AOwner)
 
 TCustomAxisPanel::~TCustomAxisPanel()
 {
-    FreeAllSeries();
-    FAxes.Clear();
+    FreeMembers();
+    FAxes.FreeAll();
     FCustomAxes.reset();
     FDesigner.reset();
+    FTools.Clear();
+}
+
+void TCustomAxisPanel::BeforeDestruction()
+{
+    // The series and tools go while the chart is whole and they still link to it, before the
+    // chart's references are emptied.
+    Destroying();
+    FreeMembers();
+    TCustomTeePanelExtended::BeforeDestruction();
+}
+
+void TCustomAxisPanel::FreeMembers()
+{
+    FreeAllSeries();
+    // Custom axes before the tools, as the chart always freed its axes first.
+    FCustomAxes->Clear();
     FTools.Clear();
 }
 
@@ -83,7 +100,7 @@ void TCustomAxisPanel::InternalAddSeries(TChartSeries* series)
         return;
     // The series' own SetParentChart has stored the chart already; Added may need it.
     series->Added();
-    FSeriesList.Add(series);
+    FSeriesList.Joined(series);
     BroadcastSeriesEvent(series, seAdd);
     Invalidate();
 }
@@ -95,7 +112,7 @@ void TCustomAxisPanel::RemoveSeries(TChartSeries* series)
         return;
     BroadcastSeriesEvent(series, seRemove);
     series->Removed();
-    FSeriesList.Remove(series);
+    FSeriesList.Left(series);
     Invalidate();
 }
 

@@ -44,8 +44,10 @@ class TCustomAxisPanel : public TCustomTeePanelExtended, public TAxisHost
 {
 public:
     explicit TCustomAxisPanel(TComponent* AOwner);
-    // Frees every series, then the designer and the tools.
+    // Frees every series, the axes, the designer and the tools.
     ~TCustomAxisPanel() override;
+    // Frees the series, the custom axes and the tools while the chart is whole.
+    void BeforeDestruction() override;
 
     // Series.
     int SeriesCount() const { return FSeriesList.Count(); }
@@ -213,7 +215,7 @@ public:
     TCollection* CustomAxesCollection() override;
     int AxisCount() const override { return FAxes.Count(); }
     int IndexOfAxis(const TChartAxis* axis) const override;
-    void AppendAxis(TChartAxis* axis) override { FAxes.Add(axis); }
+    void AppendAxis(TChartAxis* axis) override { FAxes.Joined(axis); }
     void ReleaseAxis(TChartAxis* axis) override;
     bool AxesFastCalc() const override { return FAxes.FastCalc(); }
     TRect AxisChartRect() const override { return PlotRect(); }
@@ -243,6 +245,8 @@ public:
     void DefineProperties(TTeeFiler& filer) override;
 
 private:
+    // Frees what the chart's lists hold but its standard axes.
+    void FreeMembers();
     // Steps of a frame.
     void CalcSeriesZPositions();
     void CalcSeriesDepthSlots();

@@ -69,7 +69,7 @@ int TCustomAxisPanel::IndexOfAxis(const TChartAxis* axis) const
 
 void TCustomAxisPanel::ReleaseAxis(TChartAxis* axis)
 {
-    FAxes.Remove(axis);
+    FAxes.Left(axis);
 }
 
 TChartSeries* TCustomAxisPanel::GetAxisSeries(const TChartAxis* axis) const

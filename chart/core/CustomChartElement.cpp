@@ -6,6 +6,7 @@ TCustomChartElement::TCustomChartElement(TComponent* AOwner) : TComponent(AOwner
 {
     FBrush = std::make_unique<TChartBrush>([this](TObject* sender) { CanvasChanged(sender); });
     FPen = std::make_unique<TChartPen>([this](TObject* sender) { CanvasChanged(sender); });
+    FParentChart.SetOnGone([this] { ParentChartGone(); });
 }
 
 // Series and tools leave their chart in their own destructors, while they are still whole;

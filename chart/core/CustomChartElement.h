@@ -11,6 +11,7 @@
 #include "chart/core/ChartPen.h"
 #include "platform/Colors.h"
 #include "platform/Component.h"
+#include "platform/GuardedRef.h"
 
 class TCustomAxisPanel;
 
@@ -59,10 +60,14 @@ protected:
     void PropertyChanged() override { Repaint(); }
     // Bypasses SetParentChart, for a series that has already left its chart.
     void ClearParentChart() { FParentChart = nullptr; }
+    // The chart went while the element still linked to it (its lists free what they hold, so
+    // this is the last defence); the link is already empty. The element forgets what else
+    // it kept of the chart, without reaching it.
+    virtual void ParentChartGone() {}
 
 private:
     bool FActive = true;
     std::unique_ptr<TChartBrush> FBrush;
-    TCustomAxisPanel* FParentChart = nullptr;
+    TGuardedRef<TCustomAxisPanel> FParentChart;
     std::unique_ptr<TChartPen> FPen;
 };

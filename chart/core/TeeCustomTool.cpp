@@ -15,13 +15,21 @@ void TTeeCustomTool::SetParentChart(TCustomAxisPanel* value)
     if (ParentChart() && value != ParentChart())
         StopDrag();
     if (TCustomAxisPanel* old = ParentChart()) {
-        old->Tools()->Remove(this);
+        old->Tools()->Left(this);
         if (!value)
             old->Invalidate();
     }
     TCustomChartElement::SetParentChart(value);
-    if (value)
-        static_cast<TTypedList<TTeeCustomTool>*>(value->Tools())->Add(this);
+    // A chart that is already being freed takes no new tool.
+    if (TCustomAxisPanel* chart = ParentChart())
+        chart->Tools()->Joined(this);
+}
+
+void TTeeCustomTool::ParentChartGone()
+{
+    StopDrag();
+    // What a tool keeps of its chart besides the link (an annotation's shapes) is let go.
+    SetParentChart(nullptr);
 }
 
 void TTeeCustomTool::SetActive(bool value)

@@ -48,6 +48,8 @@ public:
     virtual QString Description() const { return QString(); }
 
 protected:
+    // The drag ends and the tool is in no chart.
+    void ParentChartGone() override;
     // The drag under way, if any, ends: the tool forgets it and puts back what else the drag
     // changed on its chart (its automatic repaint); StopDrag wipes the feedback. It reports
     // nothing; a release reports the end itself. A tool whose drag changes its chart calls it
