@@ -112,6 +112,13 @@ void TChartAxes::Join(TChartAxis*, int)
     RefuseChartListChange(AxisOfItsChartMessage);
 }
 
+void TChartAxes::PutItem(int index, void* item)
+{
+    if (IndexOf(static_cast<TChartAxis*>(item)) < 0)
+        RefuseChartListChange(item ? AxisOfItsChartMessage : ChartListNullMessage);
+    TChartMemberList<TChartAxis>::PutItem(index, item);
+}
+
 void TChartAxes::Leave(TChartAxis* axis, TListNotification action)
 {
     if (action == lnExtracted)

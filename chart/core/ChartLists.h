@@ -164,6 +164,8 @@ public:
 protected:
     void Join(TChartAxis* axis, int index) override;
     void Leave(TChartAxis* axis, TListNotification action) override;
+    // Refused before the axis in its place goes, unless the new one is of the list already.
+    void PutItem(int index, void* item) override;
 
 private:
     // One of the five axes the chart is made with.

@@ -1,0 +1,252 @@
+// A chart's series, tools and axes lists changed through their own operations: the list and
+// the chart link of each member agree afterwards, whatever is freed next and in which order.
+// Each case ends in frees and paints that the address sanitizer watches.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "chart/components/Chart.h"
+#include "chart/components/CursorTool.h"
+#include "chart/components/CustomSeries.h"
+#include "chart/core/ChartAxis.h"
+#include "platform/Exceptions.h"
+
+namespace {
+
+void Paint(TChart* chart)
+{
+    chart->Invalidate();
+    chart->Update();
+}
+
+TChart* NewChart(TComponent* owner)
+{
+    auto* chart = new TChart(owner);
+    chart->SetBounds(0, 0, 160, 120);
+    return chart;
+}
+
+TLineSeries* NewSeries(TComponent* owner)
+{
+    auto* series = new TLineSeries(owner);
+    series->AddXY(1, 2);
+    series->AddXY(3, 4);
+    return series;
+}
+
+// A series taken out by the series list leaves the chart: the chart can go first, and the
+// series can then join another chart or be freed.
+TEST(ChartLists, ASeriesTakenOutByTheListLeavesTheChart)
+{
+    using Op = std::function<void(TChartSeriesList*, TChartSeries*, TChartSeries* other)>;
+    const struct {
+        const char* name;
+        Op op;
+        int left; // series the chart keeps
+    } cases[] = {
+        {"Remove", [](TChartSeriesList* l, TChartSeries* s, TChartSeries*) { EXPECT_EQ(l->Remove(s), 0); }, 0},
+        {"Delete", [](TChartSeriesList* l, TChartSeries*, TChartSeries*) { l->Delete(0); }, 0},
+        {"Extract", [](TChartSeriesList* l, TChartSeries* s, TChartSeries*) { EXPECT_EQ(l->Extract(s), s); }, 0},
+        {"Clear", [](TChartSeriesList* l, TChartSeries*, TChartSeries*) { l->Clear(); }, 0},
+        {"SetCount", [](TChartSeriesList* l, TChartSeries*, TChartSeries*) { l->SetCount(0); }, 0},
+        {"Put", [](TChartSeriesList* l, TChartSeries*, TChartSeries* o) { l->Put(0, o); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* seriesForm = new TComponent(nullptr);
+        auto* chartForm = new TComponent(nullptr);
+        TChart* chart = NewChart(chartForm);
+        TLineSeries* series = NewSeries(seriesForm);
+        TLineSeries* other = NewSeries(seriesForm);
+        chart->AddSeries(series);
+        Paint(chart);
+        c.op(chart->SeriesList(), series, other);
+        EXPECT_EQ(series->ParentChart(), nullptr);
+        EXPECT_EQ(chart->SeriesCount(), c.left);
+        EXPECT_EQ(other->ParentChart() == chart, c.left == 1);
+        Paint(chart);
+        // The chart frees the series it holds (the one put in), not the one taken out.
+        chartForm->Free();
+        EXPECT_EQ(seriesForm->ComponentCount(), 2 - c.left);
+        TComponent elsewhere(nullptr);
+        TChart* next = NewChart(&elsewhere);
+        next->AddSeries(series);
+        Paint(next);
+        series->Free();
+        EXPECT_EQ(next->SeriesCount(), 0);
+        Paint(next);
+        seriesForm->Free();
+    }
+}
+
+// A series put in by the series list joins the chart where the list puts it, leaving its
+// former chart; one that is in already moves there.
+TEST(ChartLists, ASeriesPutInByTheListJoinsTheChart)
+{
+    enum From { NoChart, OtherChart, ThisChart };
+    using Op = std::function<void(TChartSeriesList*, TChartSeries*)>;
+    const struct {
+        const char* name;
+        From from;
+        Op op;
+        int index;        // where the series ends
+        bool firstStays;  // whether the chart's first series is still in it
+    } cases[] = {
+        {"Add", NoChart, [](TChartSeriesList* l, TChartSeries* s) { EXPECT_EQ(l->Add(s), 1); }, 1, true},
+        {"Add", OtherChart, [](TChartSeriesList* l, TChartSeries* s) { l->Add(s); }, 1, true},
+        {"Insert", NoChart, [](TChartSeriesList* l, TChartSeries* s) { l->Insert(0, s); }, 0, true},
+        {"Insert", OtherChart, [](TChartSeriesList* l, TChartSeries* s) { l->Insert(0, s); }, 0, true},
+        {"Put", NoChart, [](TChartSeriesList* l, TChartSeries* s) { l->Put(0, s); }, 0, false},
+        {"Put", OtherChart, [](TChartSeriesList* l, TChartSeries* s) { l->Put(0, s); }, 0, false},
+        {"Insert", ThisChart, [](TChartSeriesList* l, TChartSeries* s) { l->Insert(0, s); }, 0, true},
+        {"Add", ThisChart, [](TChartSeriesList* l, TChartSeries* s) { EXPECT_EQ(l->Add(s), 1); }, 1, true},
+        {"Exchange", ThisChart, [](TChartSeriesList* l, TChartSeries*) { l->Exchange(0, 1); }, 0, true},
+        {"Move", ThisChart, [](TChartSeriesList* l, TChartSeries*) { l->Move(1, 0); }, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " from " << c.from);
+        TComponent form(nullptr);
+        TChart* chart = NewChart(&form);
+        TChart* other = NewChart(&form);
+        TLineSeries* first = NewSeries(&form);
+        chart->AddSeries(first);
+        TLineSeries* series = NewSeries(&form);
+        if (c.from == OtherChart)
+            other->AddSeries(series);
+        if (c.from == ThisChart)
+            chart->AddSeries(series);
+        c.op(chart->SeriesList(), series);
+        EXPECT_EQ(series->ParentChart(), chart);
+        EXPECT_EQ(chart->SeriesList()->IndexOf(series), c.index);
+        EXPECT_EQ(other->SeriesCount(), 0);
+        EXPECT_EQ(first->ParentChart() == chart, c.firstStays);
+        EXPECT_EQ(chart->SeriesCount(), c.firstStays ? 2 : 1);
+        EXPECT_EQ(series->GetVertAxis(), chart->LeftAxis());
+        Paint(chart);
+        series->Free();
+        EXPECT_EQ(chart->SeriesCount(), c.firstStays ? 1 : 0);
+        Paint(chart);
+        Paint(other);
+    }
+}
+
+// Tools likewise: put in, the tool joins (leaving its former chart); taken out, it leaves and
+// outlives the chart; Clear frees them.
+TEST(ChartLists, AToolPutInOrTakenOutByTheListJoinsOrLeavesTheChart)
+{
+    using Op = std::function<void(TChartTools*, TTeeCustomTool*)>;
+    const struct {
+        const char* name;
+        bool inOther; // the tool starts in another chart, else in this one
+        Op op;
+        int index; // where the tool ends, -1 out of the chart
+    } cases[] = {
+        {"Insert", true, [](TChartTools* l, TTeeCustomTool* t) { l->Insert(0, t); }, 0},
+        {"Put", true, [](TChartTools* l, TTeeCustomTool* t) { l->SetItem(0, t); }, 0},
+        {"Add", true, [](TChartTools* l, TTeeCustomTool* t) { l->TTypedList<TTeeCustomTool>::Add(t); }, 1},
+        {"Delete", false, [](TChartTools* l, TTeeCustomTool*) { l->Delete(1); }, -1},
+        {"Extract", false, [](TChartTools* l, TTeeCustomTool* t) { EXPECT_EQ(l->Extract(t), t); }, -1},
+        {"Remove", false, [](TChartTools* l, TTeeCustomTool* t) { EXPECT_EQ(l->Remove(t), 1); }, -1},
+        {"SetCount", false, [](TChartTools* l, TTeeCustomTool*) { l->SetCount(1); }, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* toolForm = new TComponent(nullptr);
+        auto* chartForm = new TComponent(nullptr);
+        TChart* chart = NewChart(chartForm);
+        TChart* other = NewChart(toolForm);
+        auto* kept = new TCursorTool(chartForm);
+        chart->Tools()->Add(kept);
+        auto* tool = new TCursorTool(toolForm);
+        (c.inOther ? other : chart)->Tools()->Add(tool);
+        c.op(chart->Tools(), tool);
+        const bool joined = c.index >= 0;
+        EXPECT_EQ(tool->ParentChart(), joined ? chart : nullptr);
+        EXPECT_EQ(chart->Tools()->IndexOf(tool), c.index);
+        EXPECT_EQ(other->Tools()->Count(), 0);
+        Paint(chart);
+        Paint(other);
+        if (joined) {
+            tool->Free();
+            EXPECT_EQ(chart->Tools()->Count(), c.name == std::string("Put") ? 0 : 1);
+            Paint(chart);
+            chartForm->Free();
+        } else {
+            chartForm->Free();
+            tool->Free();
+        }
+        toolForm->Free();
+    }
+}
+
+// An axis belongs to the chart that made it: the list reorders it, frees a custom one it takes
+// out, and refuses the rest, leaving every axis where it was.
+TEST(ChartLists, TheAxesListReordersFreesCustomAxesAndRefusesTheRest)
+{
+    using Op = std::function<void(TChartAxes*, TChartAxis* custom, TChartAxis* foreign)>;
+    const struct {
+        const char* name;
+        Op op;
+        bool refused;
+        int customLeft; // custom axes the chart keeps
+        int customAt;   // where the custom axis ends, when kept
+    } cases[] = {
+        {"Clear", [](TChartAxes* l, TChartAxis*, TChartAxis*) { l->Clear(); }, true, 1, 5},
+        {"Add foreign", [](TChartAxes* l, TChartAxis*, TChartAxis* f) { l->Add(f); }, true, 1, 5},
+        {"Insert foreign", [](TChartAxes* l, TChartAxis*, TChartAxis* f) { l->Insert(0, f); }, true, 1, 5},
+        {"Put foreign", [](TChartAxes* l, TChartAxis*, TChartAxis* f) { l->SetItem(5, f); }, true, 1, 5},
+        {"Add null", [](TChartAxes* l, TChartAxis*, TChartAxis*) { l->Add(nullptr); }, true, 1, 5},
+        {"Grow", [](TChartAxes* l, TChartAxis*, TChartAxis*) { l->SetCount(7); }, true, 1, 5},
+        {"Extract", [](TChartAxes* l, TChartAxis* a, TChartAxis*) { l->Extract(a); }, true, 1, 5},
+        {"Delete standard", [](TChartAxes* l, TChartAxis*, TChartAxis*) { l->Delete(0); }, true, 1, 5},
+        {"Put standard", [](TChartAxes* l, TChartAxis* a, TChartAxis*) { l->SetItem(2, a); }, true, 1, 5},
+        {"Insert own", [](TChartAxes* l, TChartAxis* a, TChartAxis*) { l->Insert(0, a); }, false, 1, 0},
+        {"Exchange", [](TChartAxes* l, TChartAxis*, TChartAxis*) { l->Exchange(0, 5); }, false, 1, 0},
+        {"Delete custom", [](TChartAxes* l, TChartAxis*, TChartAxis*) { l->Delete(5); }, false, 0, -1},
+        {"Remove custom", [](TChartAxes* l, TChartAxis* a, TChartAxis*) { l->Remove(a); }, false, 0, -1},
+        {"Shrink", [](TChartAxes* l, TChartAxis*, TChartAxis*) { l->SetCount(5); }, false, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TComponent form(nullptr);
+        TChart* chart = NewChart(&form);
+        auto* other = NewChart(nullptr);
+        auto* custom = static_cast<TChartAxis*>(chart->CustomAxes()->Add());
+        auto* foreign = static_cast<TChartAxis*>(other->CustomAxes()->Add());
+        TLineSeries* series = NewSeries(&form);
+        chart->AddSeries(series);
+        series->SetCustomVertAxis(custom);
+        if (c.refused)
+            EXPECT_THROW(c.op(chart->Axes(), custom, foreign), EListError);
+        else
+            c.op(chart->Axes(), custom, foreign);
+        EXPECT_EQ(chart->Axes()->Count(), 5 + c.customLeft);
+        EXPECT_EQ(chart->CustomAxes()->Count(), c.customLeft);
+        EXPECT_EQ(chart->Axes()->IndexOf(custom), c.customAt);
+        EXPECT_EQ(chart->Axes()->IndexOf(chart->BottomAxis()) >= 0, true);
+        EXPECT_EQ(series->GetVertAxis(), c.customLeft ? custom : chart->LeftAxis());
+        other->Free();
+        Paint(chart);
+    }
+}
+
+// No list of a chart takes an empty item.
+TEST(ChartLists, NoListTakesAnEmptyItem)
+{
+    TComponent form(nullptr);
+    TChart* chart = NewChart(&form);
+    chart->AddSeries(NewSeries(&form));
+    chart->Tools()->Add(new TCursorTool(&form));
+    EXPECT_THROW(chart->SeriesList()->Add(nullptr), EListError);
+    EXPECT_THROW(chart->SeriesList()->Insert(0, nullptr), EListError);
+    EXPECT_THROW(chart->SeriesList()->Put(0, nullptr), EListError);
+    EXPECT_THROW(chart->SeriesList()->SetCount(2), EListError);
+    EXPECT_THROW(chart->Tools()->Add(nullptr), EListError);
+    EXPECT_THROW(chart->Tools()->Insert(1, nullptr), EListError);
+    EXPECT_THROW(chart->Tools()->SetCount(3), EListError);
+    EXPECT_EQ(chart->SeriesCount(), 1);
+    EXPECT_EQ(chart->Tools()->Count(), 1);
+    Paint(chart);
+}
+
+} // namespace
