@@ -25,9 +25,10 @@ extern const char* const ChartListNullMessage;
 template <class T>
 class TChartMemberList : public TTypedList<T>
 {
-public:
+protected:
     // Told by a member that joined, while it joins: placed where the list's own Insert asked,
-    // else last. Nothing when it is in already.
+    // else last. Nothing when it is in already. Only the members' own joining and leaving
+    // call these two.
     void Joined(T* member)
     {
         if (TList::IndexOf(member) >= 0)
@@ -43,7 +44,6 @@ public:
             TList::TakeItem(index, lnDeleted);
     }
 
-protected:
     // The member at index joins the list's chart; it is in the list when it returns.
     virtual void Join(T* member, int index) = 0;
     // The member leaves the chart; it is out of the list when it returns.
@@ -102,6 +102,7 @@ public:
     void Clear() override;
 
 protected:
+    friend class TCustomAxisPanel;
     void Join(TChartSeries* series, int index) override;
     void Leave(TChartSeries* series, TListNotification action) override;
 
@@ -124,6 +125,7 @@ public:
     void Clear() override;
 
 protected:
+    friend class TTeeCustomTool;
     void Join(TTeeCustomTool* tool, int index) override;
     void Leave(TTeeCustomTool* tool, TListNotification action) override;
 
@@ -162,6 +164,7 @@ public:
     void SetFastCalc(bool value);
 
 protected:
+    friend class TCustomAxisPanel;
     void Join(TChartAxis* axis, int index) override;
     void Leave(TChartAxis* axis, TListNotification action) override;
     // Refused before the axis in its place goes, unless the new one is of the list already.

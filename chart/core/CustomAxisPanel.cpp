@@ -96,7 +96,7 @@ TChartSeries* TCustomAxisPanel::AddSeries(const QString& seriesClassName)
 
 void TCustomAxisPanel::InternalAddSeries(TChartSeries* series)
 {
-    if (FSeriesList.IndexOf(series) >= 0)
+    if (FSeriesList.IndexOf(series) >= 0 || series->ParentChart() != this)
         return;
     // The series' own SetParentChart has stored the chart already; Added may need it.
     series->Added();

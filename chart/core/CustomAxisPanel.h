@@ -59,7 +59,8 @@ public:
     TChartSeries* AddSeries(TChartSeries* series);
     // A new series of the registered class, owned by this chart's owner.
     TChartSeries* AddSeries(const QString& seriesClassName);
-    // Called by a series that joins: nothing when it is already in.
+    // Called by a series that joins, once it links to this chart: nothing when it is already
+    // in, or links elsewhere.
     void InternalAddSeries(TChartSeries* series);
     // Nothing when absent.
     void RemoveSeries(TChartSeries* series);
@@ -215,8 +216,6 @@ public:
     TCollection* CustomAxesCollection() override;
     int AxisCount() const override { return FAxes.Count(); }
     int IndexOfAxis(const TChartAxis* axis) const override;
-    void AppendAxis(TChartAxis* axis) override { FAxes.Joined(axis); }
-    void ReleaseAxis(TChartAxis* axis) override;
     bool AxesFastCalc() const override { return FAxes.FastCalc(); }
     TRect AxisChartRect() const override { return PlotRect(); }
     int32_t AxisDepth3D() const override { return Depth3DHoriz(); }
@@ -245,6 +244,10 @@ public:
     void DefineProperties(TTeeFiler& filer) override;
 
 private:
+    // An axis joins its chart's list as it is made and leaves it as it goes; nothing else
+    // calls these.
+    void AppendAxis(TChartAxis* axis) override { FAxes.Joined(axis); }
+    void ReleaseAxis(TChartAxis* axis) override;
     // Frees what the chart's lists hold but its standard axes.
     void FreeMembers();
     // Steps of a frame.
