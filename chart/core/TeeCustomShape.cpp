@@ -30,6 +30,11 @@ TNotifyEvent TTeeCustomShapeBrushPen::ChangeHandler()
     return [this](TObject* sender) { CanvasChanged(sender); };
 }
 
+void TTeeCustomShapeBrushPen::SetParent(TCustomTeePanel* value)
+{
+    FParent = value;
+}
+
 void TTeeCustomShapeBrushPen::SetVisible(bool value)
 {
     SetProp(FVisible, value);

@@ -11,6 +11,7 @@
 #include "chart/core/ChartPen.h"
 #include "chart/core/TeeFont.h"
 #include "chart/core/TeeShadow.h"
+#include "platform/GuardedRef.h"
 #include "platform/Persistent.h"
 #include "platform/TeeFiler.h"
 #include "platform/graphics/ControlTypes.h"
@@ -32,8 +33,9 @@ public:
 
     // From another shape: brush, pen and Visible.
     void Assign(TPersistent* Source) override;
-    // The panel that shows the shape (not owned; may be none).
-    virtual void SetParent(TCustomTeePanel* value) { FParent = value; }
+    // The panel that shows the shape (not owned; may be none). Held guarded: a shape of a
+    // series or tool that outlives the panel it was shown on forgets it.
+    virtual void SetParent(TCustomTeePanel* value);
     TCustomTeePanel* Parent() const { return FParent; }
 
     TChartBrush* Brush() const { return FBrush.get(); }
@@ -65,7 +67,7 @@ protected:
 
 private:
     std::unique_ptr<TChartBrush> FBrush;
-    TCustomTeePanel* FParent = nullptr;
+    TGuardedRef<TCustomTeePanel> FParent;
     std::unique_ptr<TChartPen> FPen;
     bool FVisible = true;
 };

@@ -38,18 +38,19 @@ TLineSeries* NewSeries(TComponent* owner)
 // series can then join another chart or be freed.
 TEST(ChartLists, ASeriesTakenOutByTheListLeavesTheChart)
 {
-    using Op = std::function<void(TChartSeriesList*, TChartSeries*, TChartSeries* other)>;
+    using Op = std::function<void(TChart*, TChartSeries*, TChartSeries* other)>;
     const struct {
         const char* name;
         Op op;
         int left; // series the chart keeps
     } cases[] = {
-        {"Remove", [](TChartSeriesList* l, TChartSeries* s, TChartSeries*) { EXPECT_EQ(l->Remove(s), 0); }, 0},
-        {"Delete", [](TChartSeriesList* l, TChartSeries*, TChartSeries*) { l->Delete(0); }, 0},
-        {"Extract", [](TChartSeriesList* l, TChartSeries* s, TChartSeries*) { EXPECT_EQ(l->Extract(s), s); }, 0},
-        {"Clear", [](TChartSeriesList* l, TChartSeries*, TChartSeries*) { l->Clear(); }, 0},
-        {"SetCount", [](TChartSeriesList* l, TChartSeries*, TChartSeries*) { l->SetCount(0); }, 0},
-        {"Put", [](TChartSeriesList* l, TChartSeries*, TChartSeries* o) { l->Put(0, o); }, 1},
+        {"Remove", [](TChart* c, TChartSeries* s, TChartSeries*) { EXPECT_EQ(c->SeriesList()->Remove(s), 0); }, 0},
+        {"Delete", [](TChart* c, TChartSeries*, TChartSeries*) { c->SeriesList()->Delete(0); }, 0},
+        {"Extract", [](TChart* c, TChartSeries* s, TChartSeries*) { EXPECT_EQ(c->SeriesList()->Extract(s), s); }, 0},
+        {"Clear", [](TChart* c, TChartSeries*, TChartSeries*) { c->SeriesList()->Clear(); }, 0},
+        {"SetCount", [](TChart* c, TChartSeries*, TChartSeries*) { c->SeriesList()->SetCount(0); }, 0},
+        {"Put", [](TChart* c, TChartSeries*, TChartSeries* o) { c->SeriesList()->Put(0, o); }, 1},
+        {"RemoveAllSeries", [](TChart* c, TChartSeries*, TChartSeries*) { c->RemoveAllSeries(); }, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,7 +61,7 @@ TEST(ChartLists, ASeriesTakenOutByTheListLeavesTheChart)
         TLineSeries* other = NewSeries(seriesForm);
         chart->AddSeries(series);
         Paint(chart);
-        c.op(chart->SeriesList(), series, other);
+        c.op(chart, series, other);
         EXPECT_EQ(series->ParentChart(), nullptr);
         EXPECT_EQ(chart->SeriesCount(), c.left);
         EXPECT_EQ(other->ParentChart() == chart, c.left == 1);
@@ -68,6 +69,9 @@ TEST(ChartLists, ASeriesTakenOutByTheListLeavesTheChart)
         // The chart frees the series it holds (the one put in), not the one taken out.
         chartForm->Free();
         EXPECT_EQ(seriesForm->ComponentCount(), 2 - c.left);
+        // What the series' parts kept of the chart went with it.
+        series->Pointer()->SetVisible(!series->Pointer()->Visible());
+        series->Marks()->SetVisible(!series->Marks()->Visible());
         TComponent elsewhere(nullptr);
         TChart* next = NewChart(&elsewhere);
         next->AddSeries(series);
