@@ -180,8 +180,10 @@ void TComponent::DestroyComponents()
     // Owned components go last first, each taken out of the list before it is freed, so that
     // the owner's own handler hears nothing of its family while it is being destroyed. Those
     // that asked to hear of a component still do: they are alive, and would otherwise keep it.
+    // Its guarded references are empty by then, as when it is freed alone.
     while (!components_.isEmpty()) {
         TComponent* c = components_.last();
+        c->ReleaseGuards();
         TellFamily(c, opRemove);
         RemoveSilently(c);
         c->Free();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "chart/core/ChartPen.h"
@@ -254,6 +255,36 @@ TEST(CanvasPixels, DonutsLargerThanAnIntMeasuresFillWhatFallsOnTheDevice)
                     EXPECT_EQ(p.At(x, y), k.filled(x, y) ? kRed : kWhite)
                         << k.what << " " << x << "," << y << (fast ? "" : " plain");
         }
+    }
+}
+
+// A ring wider than any page but far inside the int range keeps to its circle: drawn as
+// curves it would stray by tens of pixels. The device lies at 5.89 rad from the centre, on the
+// rim of radius 1e6, inside the sector from 5.6 to 6.2 rad; a pixel whose centre lies more than
+// a pixel inside the circle is filled, one more than a pixel outside is not.
+TEST(CanvasPixels, DonutsWiderThanAPageKeepToTheirCircle)
+{
+    const int32_t r = 1000000, xc = 50 - 923693, yc = 50 - 383133; // round(r cos 5.89), -round(r sin 5.89)
+    for (const bool fast : {true, false}) {
+        const TeeFastPaths::TScope paths(fast);
+        TPaintedCanvas p(100, 100);
+        p.Canvas.Pen()->SetStyle(psClear);
+        p.Canvas.Brush()->SetColor(clRed);
+        p.Canvas.Donut(xc, yc, r, r, 5.6, 6.2, 0.0);
+        int checked = 0, wrong = 0;
+        QPoint first;
+        for (int x = 0; x < 100; ++x) {
+            for (int y = 0; y < 100; ++y) {
+                const double beyond = std::hypot(x + 0.5 - xc, y + 0.5 - yc) - r;
+                if (std::fabs(beyond) <= 1)
+                    continue;
+                ++checked;
+                if (p.At(x, y) != (beyond < 0 ? kRed : kWhite) && wrong++ == 0)
+                    first = QPoint(x, y);
+            }
+        }
+        EXPECT_EQ(checked, 9784); // 216 pixel centres lie within a pixel of the rim
+        EXPECT_EQ(wrong, 0) << "first at " << first.x() << "," << first.y() << (fast ? "" : " plain");
     }
 }
 

@@ -54,6 +54,22 @@ public:
     }
 };
 
+// Holds a guarded reference and notes what it reads whenever it is told of a removal.
+class THolder : public TComponent {
+public:
+    THolder(TComponent* AOwner, std::vector<const TComponent*>& read) : TComponent(AOwner), readWhenTold(read) {}
+    TGuardedRef<TComponent> held;
+    std::vector<const TComponent*>& readWhenTold;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override
+    {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == opRemove)
+            readWhenTold.push_back(held.Get());
+    }
+};
+
 class TPlainB : public TPersistent {};
 
 // Knows how to copy itself into a TPlainA, which does not know it.
@@ -224,6 +240,34 @@ TEST(Component, PlainDeleteStillNotifiesAndFreesChildren)
     EXPECT_EQ(journal, (std::vector<std::string>{"target told insert ?", "free target", "watcher told remove ?",
                                                  "free child"}));
     delete watcher;
+}
+
+// A guarded reference is empty before anyone hears that its target is freed, however it goes
+// and whether the holder asked from outside the target's owner or from within its family.
+TEST(Component, GuardedReferencesAreEmptyWhenTheFreeIsTold)
+{
+    enum Way { FreeIt, DeleteIt, OwnerFreed };
+    for (const Way way : {FreeIt, DeleteIt, OwnerFreed}) {
+        for (const bool family : {false, true}) {
+            SCOPED_TRACE(std::to_string(way) + (family ? " family" : " outside"));
+            std::vector<const TComponent*> read;
+            auto* owner = new TComponent(nullptr);
+            // Made first, so that an owner freeing its family frees the target first.
+            auto* holder = new THolder(family ? owner : nullptr, read);
+            auto* target = new TComponent(owner);
+            holder->held = target;
+            holder->FreeNotification(target);
+            switch (way) {
+            case FreeIt: target->Free(); break;
+            case DeleteIt: delete target; break;
+            case OwnerFreed: owner->Free(); owner = nullptr; break;
+            }
+            EXPECT_EQ(read, (std::vector<const TComponent*>{nullptr}));
+            if (!family || owner)
+                delete holder;
+            delete owner;
+        }
+    }
 }
 
 TEST(Component, NamesAreIdentifiersUniqueWithinTheOwner)

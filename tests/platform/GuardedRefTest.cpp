@@ -1,7 +1,9 @@
 #include "platform/Classes.h"
 #include "platform/Collection.h"
 #include "platform/GuardedRef.h"
+#include "tests/HangGuard.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -82,6 +84,44 @@ TEST(GuardedRef, HooksMayFreeHoldersAndCannotTakeTheTargetBack)
     EXPECT_EQ(retaken.Get(), nullptr);
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);
+}
+
+// References come and go in any order, and the freed target empties exactly those still on it:
+// each digit sets that reference when it is empty and clears it when it is set. References join
+// the target's list at the front, so "012" lists 2, 1, 0; a wrong link left behind loses a
+// reference or makes freeing the target go round for ever.
+TEST(GuardedRef, AFreedTargetEmptiesWhatIsLeftOnItWhateverCameAndWent)
+{
+    const struct {
+        const char* steps;
+        std::vector<int> told;
+    } cases[] = {
+        {"010", {0, 1, 0}},       // of two, the first set leaves
+        {"0120", {0, 1, 1}},      // of three, the last in the list leaves
+        {"0121", {1, 0, 1}},      // the middle one
+        {"0122", {1, 1, 0}},      // the first in the list
+        {"01210", {0, 0, 1}},     // the middle one, then the last
+        {"012000", {0, 1, 1}},    // cleared, set again, cleared again
+        {"012111", {1, 0, 1}},
+        {"012222", {1, 1, 0}},
+    };
+    HangGuard guard("freeing a target after its references came and went", std::chrono::seconds(30));
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.steps);
+        auto* target = new TComponent(nullptr);
+        std::vector<int> told(3, 0);
+        TGuardedRef<TComponent> refs[3];
+        for (int i = 0; i < 3; ++i)
+            refs[i].SetOnGone([&told, i] { ++told[static_cast<size_t>(i)]; });
+        for (const char* c = k.steps; *c; ++c) {
+            TGuardedRef<TComponent>& ref = refs[*c - '0'];
+            ref = ref ? nullptr : target;
+        }
+        target->Free();
+        EXPECT_EQ(told, k.told);
+        for (const auto& ref : refs)
+            EXPECT_EQ(ref.Get(), nullptr);
+    }
 }
 
 // An entry whose target goes leaves the list, and the holder hears where it was; taking an
