@@ -6,6 +6,7 @@
 #include "platform/Lists.h"
 
 #include <algorithm>
+#include <utility>
 
 class TChartAxis;
 class TChartSeries;
@@ -33,8 +34,8 @@ protected:
     {
         if (TList::IndexOf(member) >= 0)
             return;
-        const int index = FJoinIndex >= 0 && FJoinIndex <= TList::Count() ? FJoinIndex : TList::Count();
-        TList::InsertItem(index, member);
+        const bool asked = member == FJoining && FJoinIndex <= TList::Count();
+        TList::InsertItem(asked ? FJoinIndex : TList::Count(), member);
     }
     // Told by a member that left (or is going); nothing when it is not in.
     void Left(T* member)
@@ -59,15 +60,18 @@ protected:
             TList::Move(at, at < index ? index - 1 : index);
             return;
         }
-        const int saved = FJoinIndex;
-        FJoinIndex = index;
+        // Whatever else joins meanwhile (a series' Added may add another) goes last.
+        const T* savedMember = std::exchange(FJoining, member);
+        const int savedIndex = std::exchange(FJoinIndex, index);
         try {
             Join(member, index);
         } catch (...) {
-            FJoinIndex = saved;
+            FJoining = savedMember;
+            FJoinIndex = savedIndex;
             throw;
         }
-        FJoinIndex = saved;
+        FJoining = savedMember;
+        FJoinIndex = savedIndex;
     }
     void* TakeItem(int index, TListNotification action) override
     {
@@ -86,6 +90,7 @@ protected:
     }
 
 private:
+    const T* FJoining = nullptr;
     int FJoinIndex = -1;
 };
 

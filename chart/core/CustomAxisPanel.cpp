@@ -52,8 +52,8 @@ TCustomAxisPanel::~TCustomAxisPanel()
 
 void TCustomAxisPanel::BeforeDestruction()
 {
-    // The series and tools go while the chart is whole and they still link to it, before the
-    // chart's references are emptied.
+    // The series and tools go while the chart is whole; they still link to it, unless its
+    // owner emptied the chart's references first (their links' hooks let them go then).
     Destroying();
     FreeMembers();
     TCustomTeePanelExtended::BeforeDestruction();
@@ -128,6 +128,8 @@ void TCustomAxisPanel::FreeAllSeries(const QString& seriesClassName)
         }
         if (matches) {
             series->SetParentChart(nullptr);
+            // A series whose link went with the chart's going left the chart without it.
+            FSeriesList.Left(series);
             series->Free();
         } else {
             ++i;
