@@ -52,11 +52,11 @@ TCustomAxisPanel::~TCustomAxisPanel()
 
 void TCustomAxisPanel::BeforeDestruction()
 {
-    // The series and tools go while the chart is whole; they still link to it, unless its
-    // owner emptied the chart's references first (their links' hooks let them go then).
-    Destroying();
-    FreeMembers();
+    // The chart's references are emptied and those that asked are told first, while every
+    // series and tool is alive; the links' hooks let each member go, and the chart, still
+    // whole, frees them.
     TCustomTeePanelExtended::BeforeDestruction();
+    FreeMembers();
 }
 
 void TCustomAxisPanel::FreeMembers()

@@ -46,7 +46,8 @@ public:
     explicit TCustomAxisPanel(TComponent* AOwner);
     // Frees every series, the axes, the designer and the tools.
     ~TCustomAxisPanel() override;
-    // Frees the series, the custom axes and the tools while the chart is whole.
+    // Frees the series, the custom axes and the tools while the chart is whole, once its
+    // references are emptied.
     void BeforeDestruction() override;
 
     // Series.

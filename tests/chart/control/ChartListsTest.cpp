@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "chart/components/Chart.h"
 #include "chart/components/CursorTool.h"
@@ -231,6 +232,52 @@ TEST(ChartLists, TheAxesListReordersFreesCustomAxesAndRefusesTheRest)
         EXPECT_EQ(series->GetVertAxis(), c.customLeft ? custom : chart->LeftAxis());
         other->Free();
         Paint(chart);
+    }
+}
+
+// Reads what a series and a tool say of their chart when told that the chart goes.
+class TChartWatcher : public TComponent
+{
+public:
+    TChartWatcher(TComponent* owner, std::vector<const TCustomAxisPanel*>& read) : TComponent(owner), read(read) {}
+    TChartSeries* series = nullptr;
+    TTeeCustomTool* tool = nullptr;
+    std::vector<const TCustomAxisPanel*>& read;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override
+    {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == opRemove && dynamic_cast<TChart*>(AComponent)) {
+            read.push_back(series->ParentChart());
+            read.push_back(tool->ParentChart());
+        }
+    }
+};
+
+// A member's link to its chart is empty as soon as the chart is freed, alone or by its owner:
+// whoever hears of the free cannot reach the chart through a series or a tool of it. (A plain
+// delete frees the series and tools before anyone is told.)
+TEST(ChartLists, AMembersChartLinkIsEmptyOnceTheChartGoes)
+{
+    enum How { Free, OwnerFree, OwnerFreeInFamily };
+    for (const How how : {Free, OwnerFree, OwnerFreeInFamily}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        TComponent form(nullptr);
+        auto* chartForm = new TComponent(nullptr);
+        std::vector<const TCustomAxisPanel*> read;
+        // In the chart's family it is made first, so that the chart goes before it.
+        auto* watcher = new TChartWatcher(how == OwnerFreeInFamily ? chartForm : &form, read);
+        TChart* chart = NewChart(chartForm);
+        watcher->series = NewSeries(&form);
+        watcher->tool = new TCursorTool(&form);
+        chart->AddSeries(watcher->series);
+        chart->Tools()->Add(watcher->tool);
+        watcher->FreeNotification(chart);
+        if (how == Free)
+            chart->Free();
+        chartForm->Free();
+        EXPECT_EQ(read, (std::vector<const TCustomAxisPanel*>{nullptr, nullptr}));
     }
 }
 
