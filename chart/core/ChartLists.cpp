@@ -51,9 +51,12 @@ void TChartTools::Clear()
 {
     for (int n = Count(); n > 0 && Count() > 0; --n) {
         TTeeCustomTool* tool = Items(0);
-        tool->Free();
-        // A tool that did not take itself out is dropped here, so the loop always ends.
+        // A tool whose link went with the chart's going is in the list still; one that joined
+        // another chart since is that chart's.
+        const bool ours = !tool->ParentChart() || tool->ParentChart() == FOwner;
         Left(tool);
+        if (ours)
+            tool->Free();
     }
 }
 

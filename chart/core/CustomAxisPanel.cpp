@@ -127,10 +127,15 @@ void TCustomAxisPanel::FreeAllSeries(const QString& seriesClassName)
             matches = cls ? cls->InheritsFrom(seriesClassName) : SameText(series->ClassName(), seriesClassName);
         }
         if (matches) {
-            series->SetParentChart(nullptr);
-            // A series whose link went with the chart's going left the chart without it.
-            FSeriesList.Left(series);
-            series->Free();
+            // A series whose link went with the chart's going left the chart without it; one
+            // that joined another chart since is that chart's.
+            if (!series->ParentChart() || series->ParentChart() == this) {
+                series->SetParentChart(nullptr);
+                FSeriesList.Left(series);
+                series->Free();
+            } else {
+                FSeriesList.Left(series);
+            }
         } else {
             ++i;
         }

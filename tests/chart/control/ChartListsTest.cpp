@@ -242,6 +242,7 @@ public:
     TChartWatcher(TComponent* owner, std::vector<const TCustomAxisPanel*>& read) : TComponent(owner), read(read) {}
     TChartSeries* series = nullptr;
     TTeeCustomTool* tool = nullptr;
+    TChart* moveTo = nullptr;
     std::vector<const TCustomAxisPanel*>& read;
 
 protected:
@@ -251,6 +252,10 @@ protected:
         if (Operation == opRemove && dynamic_cast<TChart*>(AComponent)) {
             read.push_back(series->ParentChart());
             read.push_back(tool->ParentChart());
+            if (moveTo) {
+                moveTo->AddSeries(series);
+                moveTo->Tools()->Add(tool);
+            }
         }
     }
 };
@@ -260,8 +265,8 @@ protected:
 // delete frees the series and tools before anyone is told.)
 TEST(ChartLists, AMembersChartLinkIsEmptyOnceTheChartGoes)
 {
-    enum How { Free, OwnerFree, OwnerFreeInFamily };
-    for (const How how : {Free, OwnerFree, OwnerFreeInFamily}) {
+    enum How { Free, OwnerFree, OwnerFreeInFamily, MovedWhenTold };
+    for (const How how : {Free, OwnerFree, OwnerFreeInFamily, MovedWhenTold}) {
         SCOPED_TRACE(static_cast<int>(how));
         TComponent form(nullptr);
         auto* chartForm = new TComponent(nullptr);
@@ -274,10 +279,17 @@ TEST(ChartLists, AMembersChartLinkIsEmptyOnceTheChartGoes)
         chart->AddSeries(watcher->series);
         chart->Tools()->Add(watcher->tool);
         watcher->FreeNotification(chart);
-        if (how == Free)
+        // Moved elsewhere while the chart goes, they are the other chart's and live on.
+        TChart* other = NewChart(&form);
+        if (how == MovedWhenTold)
+            watcher->moveTo = other;
+        if (how == Free || how == MovedWhenTold)
             chart->Free();
         chartForm->Free();
         EXPECT_EQ(read, (std::vector<const TCustomAxisPanel*>{nullptr, nullptr}));
+        EXPECT_EQ(other->SeriesCount(), how == MovedWhenTold ? 1 : 0);
+        EXPECT_EQ(other->Tools()->Count(), how == MovedWhenTold ? 1 : 0);
+        Paint(other);
     }
 }
 
