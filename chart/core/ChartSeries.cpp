@@ -23,7 +23,8 @@ TChartSeries::TChartSeries(TComponent* AOwner) : TCustomChartSeries(AOwner), FLa
     FMarks = std::make_unique<TSeriesMarks>(this);
     FValueFormat = TeeMsg_DefValueFormat;
     FPercentFormat = TeeMsg_DefPercentFormat;
-    FDataSources.SetOnGone([this](int index) { DataSourceGone(index); });
+    FDataSources.SetOnGone([this](int) { DataSourceGone(); });
+    FFunction.SetOnGone([this] { FunctionGone(); });
     FCustomHorizAxis.SetOnGone([this] { CustomAxisGone(true); });
     FCustomVertAxis.SetOnGone([this] { CustomAxisGone(false); });
     FUsedHorizAxis.SetOnGone([this] { RecalcGetAxis(); });

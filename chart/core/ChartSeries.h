@@ -382,9 +382,11 @@ private:
     void UnlinkFromSources();
     void DropDataSources();
     void InternalAddDataSource(TComponent* value);
-    // A source freed wherever it was: the first one was the data source, and its going leaves
-    // the series without one, as SetDataSource(nullptr) does.
-    void DataSourceGone(int index);
+    // A source freed wherever it was has left the sources: without any left the series ends as
+    // SetDataSource(nullptr) leaves it, else it is fed again from the others.
+    void DataSourceGone();
+    // The function freed wherever it was: the series is fed as SetFunction(nullptr) leaves it.
+    void FunctionGone();
     // A custom axis freed: the series goes back to the default axis of that side.
     void CustomAxisGone(bool horizontal);
     // Keeps the colour list and labels in step with a point inserted at index.

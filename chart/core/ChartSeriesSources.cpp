@@ -63,11 +63,9 @@ void TChartSeries::Teardown()
         if (dynamic_cast<TTeeSeriesSource*>(c) && c->Owner() == this)
             c->Free();
     }
-    while (FLinkedSeries.Count() > 0) {
-        TChartSeries* linked = FLinkedSeries.Get(0);
-        FLinkedSeries.Delete(0);
-        linked->RemoveDataSource(this);
-    }
+    // The series fed by this one hear of its going through their own links to it, as of any
+    // source's, and not of the clearing below.
+    FLinkedSeries.Clear();
     Clear();
     TChartSeries::SetParentChart(nullptr);
 }
@@ -240,15 +238,22 @@ void TChartSeries::SetFunction(TTeeFunction* value)
     CheckDataSource();
 }
 
-void TChartSeries::DataSourceGone(int index)
+void TChartSeries::DataSourceGone()
 {
-    // As SetDataSource(nullptr) when the data source itself went, less what the source that is
-    // gone would have been asked.
-    if (index != 0 || FTornDown || IsDestroying())
+    if (FTornDown || IsDestroying())
         return;
-    DropDataSources();
-    if (!FValuesEntered)
-        Clear();
+    if (FDataSources.IsEmpty())
+        SetDataSource(nullptr);
+    else
+        CheckDataSource();
+}
+
+void TChartSeries::FunctionGone()
+{
+    // As SetFunction(nullptr), less freeing the function that is gone.
+    if (FTornDown || IsDestroying())
+        return;
+    FValuesEntered = false;
     CheckDataSource();
 }
 
