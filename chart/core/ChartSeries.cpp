@@ -167,8 +167,13 @@ int TChartSeries::AddXY(double x, double y, const QString& label, TColor colour)
 {
     FXValues->PendingValue = x;
     FYValues->PendingValue = y;
-    if (OnBeforeAdd && !OnBeforeAdd(this))
-        return -1;
+    if (const TSeriesOnBeforeAdd handler = OnBeforeAdd) {
+        // The handler may free the series, and itself with it (it runs from a copy): then no
+        // point is added.
+        const TGuardedRef<TChartSeries> self(this);
+        if (!handler(this) || !self)
+            return -1;
+    }
     const int index = FXValues->AddChartValue(x);
     // Points mostly come in X order: the other lists then append.
     if (index == FYValues->Count())
@@ -288,8 +293,8 @@ void TChartSeries::ClearLists()
 void TChartSeries::Clear()
 {
     ClearLists();
-    if (OnClearValues)
-        OnClearValues(this);
+    if (OnClearValues && !CallHandler(OnClearValues, this))
+        return;
     NotifyValue(veClear, 0);
     if (Active() && ParentChart() && !ParentChart()->IsDestroying())
         Repaint();
@@ -314,8 +319,8 @@ void TChartSeries::RefreshSeries()
 
 void TChartSeries::NotifyNewValue(TChartSeries* sender, int valueIndex)
 {
-    if (OnAfterAdd)
-        OnAfterAdd(sender, valueIndex);
+    if (OnAfterAdd && !CallHandler(OnAfterAdd, sender, valueIndex))
+        return;
     NotifyValue(veAdd, valueIndex);
     if (Active())
         Repaint();

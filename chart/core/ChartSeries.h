@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "chart/core/ChartLists.h"
@@ -360,6 +361,16 @@ public:
     void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
 protected:
+    // Calls one of the series' own handlers, which may free the series and itself with it: it
+    // runs from a copy. False when the series went; the caller then touches nothing of it.
+    template <class Handler, class... Args>
+    bool CallHandler(const Handler& handler, Args&&... args)
+    {
+        const Handler copy = handler;
+        const TGuardedRef<TChartSeries> self(this);
+        copy(std::forward<Args>(args)...);
+        return self;
+    }
     // The depth position a series type computes for this frame (ZOrder -1).
     void SetCalcZOrder(int value) { FCalcZOrderValue = value; }
     // Colours, sources, cursor, depth, axes, formats and the marks, after the base's.

@@ -127,8 +127,13 @@ void TChartSeries::SetDataSource(TComponent* value)
         if (ParentChart() && DataSource())
             ParentChart()->RemovedDataSource(this, DataSource());
         DropDataSources();
-        if (!FValuesEntered)
+        if (!FValuesEntered) {
+            // The series' clearing handler may free it.
+            const TGuardedRef<TChartSeries> self(this);
             Clear();
+            if (!self)
+                return;
+        }
         CheckDataSource();
         return;
     }
@@ -333,15 +338,22 @@ void TChartSeries::DeletedValue(TChartSeries* source, int valueIndex)
 
 void TChartSeries::AddValues(TChartSeries* source)
 {
+    // The series' clearing and adding handlers may free it on the way.
+    const TGuardedRef<TChartSeries> self(this);
     BeginUpdate();
     Clear();
+    if (!self)
+        return;
     if (FFunction) {
         FXValues->InitDateTime(source->XValues()->DateTime());
         FYValues->InitDateTime(source->YValues()->DateTime());
         FFunction->AddPoints(source);
     } else if (IsValidSourceOf(source)) {
-        for (int i = 0; i < source->Count(); ++i)
+        for (int i = 0; i < source->Count(); ++i) {
             AddedValue(source, i);
+            if (!self)
+                return;
+        }
     }
     EndUpdate();
 }
