@@ -164,13 +164,13 @@ void TCustomChart::MouseDown(TMouseButton Button, TShiftState Shift, int X, int 
     case cpSeries: {
         TChartSeries* s = part.ASeries;
         SetMouseCancelled(false);
-        if (Shift & ssDouble) {
-            if (s->OnDblClick)
-                s->OnDblClick(s, part.PointIndex, Button, Shift, X, Y);
-        } else if (s->OnClick)
-            s->OnClick(s, part.PointIndex, Button, Shift, X, Y);
+        // The series' handler may free it (and itself with it, so it runs from a copy): the
+        // chart's own handler is then told of no click on a series.
+        const TGuardedRef<TChartSeries> clicked(s);
+        if (const TSeriesClick handler = Shift & ssDouble ? s->OnDblClick : s->OnClick)
+            handler(s, part.PointIndex, Button, Shift, X, Y);
         handled = MouseCancelled();
-        if (OnClickSeries)
+        if (OnClickSeries && clicked)
             handled = RaiseClick([&] { OnClickSeries(this, s, part.PointIndex, Button, Shift, X, Y); });
         if (!handled)
             StartZoomOrScroll(Button, Shift, X, Y);

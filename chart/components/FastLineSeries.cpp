@@ -293,8 +293,8 @@ void TFastLineSeries::NotifyNewValue(TChartSeries* sender, int valueIndex)
         TCustomLineSeries::NotifyNewValue(sender, valueIndex);
         return;
     }
-    if (OnAfterAdd)
-        OnAfterAdd(sender, valueIndex);
+    if (OnAfterAdd && !CallHandler(OnAfterAdd, sender, valueIndex))
+        return;
     NotifyValue(veAdd, valueIndex);
     // The new segment goes straight onto the chart's picture.
     const int startIndex = valueIndex > 0 ? valueIndex - 1 : 0;

@@ -79,25 +79,28 @@ bool TMarksTipTool::IsOnlyTipTool(TCustomAxisPanel* chart) const
 
 namespace {
 
-// Puts the marks' style and the chart's repaint switch back however the text was taken.
+// Puts the marks' style and the chart's repaint switch back however the text was taken, on
+// what still stands: the series' mark-text handler may free the series or the chart.
 class TMarkTextState
 {
 public:
-    TMarkTextState(TSeriesMarks* marks, TCustomAxisPanel* chart)
-        : FMarks(marks), FChart(chart), FStyle(marks->Style()), FRepaint(chart->RepaintEnabled())
+    TMarkTextState(TChartSeries* series, TCustomAxisPanel* chart)
+        : FSeries(series), FChart(chart), FStyle(series->Marks()->Style()), FRepaint(chart->RepaintEnabled())
     {
     }
     ~TMarkTextState()
     {
-        FMarks->SetStyle(FStyle);
-        FChart->SetRepaintEnabled(FRepaint);
+        if (FSeries)
+            FSeries->Marks()->SetStyle(FStyle);
+        if (FChart)
+            FChart->SetRepaintEnabled(FRepaint);
     }
     TMarkTextState(const TMarkTextState&) = delete;
     TMarkTextState& operator=(const TMarkTextState&) = delete;
 
 private:
-    TSeriesMarks* FMarks;
-    TCustomAxisPanel* FChart;
+    const TGuardedRef<TChartSeries> FSeries;
+    const TGuardedRef<TCustomAxisPanel> FChart;
     TSeriesMarksStyle FStyle;
     bool FRepaint;
 };
@@ -122,12 +125,18 @@ void TMarksTipTool::ChartMouseEvent(TChartMouseEvent event, TMouseButton button,
         return;
     }
     QString text;
+    // The series' mark-text handler may free the series, or this tool, or the chart and both
+    // with it: no tip then.
+    const TGuardedRef<TMarksTipTool> self(this);
+    const TGuardedRef<TChartSeries> pointed(series);
     {
-        TMarkTextState state(series->Marks(), chart);
+        TMarkTextState state(series, chart);
         chart->SetRepaintEnabled(false);
         series->Marks()->SetStyle(FStyle);
         text = series->GetMarkText(index);
     }
+    if (!self || !pointed)
+        return;
     // A hint is plain text: the legend's columns (the legend style) are kept apart by a space.
     text.replace(TeeColumnSeparator, QLatin1Char(' '));
     if (OnGetText)

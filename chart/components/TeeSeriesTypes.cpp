@@ -248,11 +248,14 @@ void AssignSeries(TChartSeries*& oldSeries, TChartSeries*& newSeries)
         oldSeries->LinkedSeries()->Get(0)->ReplaceDataSource(oldSeries, newSeries);
     TCustomAxisPanel* chart = oldSeries->ParentChart();
     if (chart) {
+        // The chart's own tools and legend that show the old series show the new one.
         for (int i = 0; i < chart->Tools()->Count(); ++i) {
             auto* tool = dynamic_cast<TTeeCustomToolSeries*>(chart->Tools()->Get(i));
             if (tool && tool->Series() == oldSeries)
                 tool->SetSeries(newSeries);
         }
+        if (auto* control = dynamic_cast<TCustomChart*>(chart); control && control->Legend()->Series() == oldSeries)
+            control->Legend()->SetSeries(newSeries);
         if (newSeries->ParentChart() == chart)
             chart->ExchangeSeries(oldSeries, newSeries);
     }

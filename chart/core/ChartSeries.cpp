@@ -23,7 +23,8 @@ TChartSeries::TChartSeries(TComponent* AOwner) : TCustomChartSeries(AOwner), FLa
     FMarks = std::make_unique<TSeriesMarks>(this);
     FValueFormat = TeeMsg_DefValueFormat;
     FPercentFormat = TeeMsg_DefPercentFormat;
-    FDataSources.SetOnGone([this](int index) { DataSourceGone(index); });
+    FDataSources.SetOnGone([this](int) { DataSourceGone(); });
+    FFunction.SetOnGone([this] { FunctionGone(); });
     FCustomHorizAxis.SetOnGone([this] { CustomAxisGone(true); });
     FCustomVertAxis.SetOnGone([this] { CustomAxisGone(false); });
     FUsedHorizAxis.SetOnGone([this] { RecalcGetAxis(); });
@@ -166,8 +167,13 @@ int TChartSeries::AddXY(double x, double y, const QString& label, TColor colour)
 {
     FXValues->PendingValue = x;
     FYValues->PendingValue = y;
-    if (OnBeforeAdd && !OnBeforeAdd(this))
-        return -1;
+    if (const TSeriesOnBeforeAdd handler = OnBeforeAdd) {
+        // The handler may free the series, and itself with it (it runs from a copy): then no
+        // point is added.
+        const TGuardedRef<TChartSeries> self(this);
+        if (!handler(this) || !self)
+            return -1;
+    }
     const int index = FXValues->AddChartValue(x);
     // Points mostly come in X order: the other lists then append.
     if (index == FYValues->Count())
@@ -287,8 +293,8 @@ void TChartSeries::ClearLists()
 void TChartSeries::Clear()
 {
     ClearLists();
-    if (OnClearValues)
-        OnClearValues(this);
+    if (OnClearValues && !CallHandler(OnClearValues, this))
+        return;
     NotifyValue(veClear, 0);
     if (Active() && ParentChart() && !ParentChart()->IsDestroying())
         Repaint();
@@ -313,8 +319,8 @@ void TChartSeries::RefreshSeries()
 
 void TChartSeries::NotifyNewValue(TChartSeries* sender, int valueIndex)
 {
-    if (OnAfterAdd)
-        OnAfterAdd(sender, valueIndex);
+    if (OnAfterAdd && !CallHandler(OnAfterAdd, sender, valueIndex))
+        return;
     NotifyValue(veAdd, valueIndex);
     if (Active())
         Repaint();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "chart/core/ChartLists.h"
@@ -360,6 +361,16 @@ public:
     void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
 protected:
+    // Calls one of the series' own handlers, which may free the series and itself with it: it
+    // runs from a copy. False when the series went; the caller then touches nothing of it.
+    template <class Handler, class... Args>
+    bool CallHandler(const Handler& handler, Args&&... args)
+    {
+        const Handler copy = handler;
+        const TGuardedRef<TChartSeries> self(this);
+        copy(std::forward<Args>(args)...);
+        return self;
+    }
     // The depth position a series type computes for this frame (ZOrder -1).
     void SetCalcZOrder(int value) { FCalcZOrderValue = value; }
     // Colours, sources, cursor, depth, axes, formats and the marks, after the base's.
@@ -384,9 +395,11 @@ private:
     void UnlinkFromSources();
     void DropDataSources();
     void InternalAddDataSource(TComponent* value);
-    // A source freed wherever it was: the first one was the data source, and its going leaves
-    // the series without one, as SetDataSource(nullptr) does.
-    void DataSourceGone(int index);
+    // A source freed wherever it was has left the sources: without any left the series ends as
+    // SetDataSource(nullptr) leaves it, else it is fed again from the others.
+    void DataSourceGone();
+    // The function freed wherever it was: the series is fed as SetFunction(nullptr) leaves it.
+    void FunctionGone();
     // A custom axis freed: the series goes back to the default axis of that side.
     void CustomAxisGone(bool horizontal);
     // Keeps the colour list and labels in step with a point inserted at index.

@@ -106,13 +106,13 @@ void TChartSeries::DrawAllValues()
 void TChartSeries::DoBeforeDrawValues()
 {
     if (BeforeDrawValues)
-        BeforeDrawValues(this);
+        CallHandler(BeforeDrawValues, this);
 }
 
 void TChartSeries::DoAfterDrawValues()
 {
     if (AfterDrawValues)
-        AfterDrawValues(this);
+        CallHandler(AfterDrawValues, this);
 }
 
 int TChartSeries::CalcXPos(int index) const
@@ -236,7 +236,7 @@ QString TChartSeries::GetMarkText(int index)
     case smsXY: text = XValueText(index) + sep + value; break;
     }
     if (OnGetMarkText)
-        OnGetMarkText(this, index, text);
+        CallHandler(OnGetMarkText, this, index, text);
     return text;
 }
 
@@ -254,11 +254,15 @@ void TChartSeries::DrawMarks()
     TSeriesMarks* marks = Marks();
     TSeriesMarkPosition position;
     const TSeriesMarks::TPlacing placing(marks);
+    // The series' mark-text handler may free it: the marks end there.
+    const TGuardedRef<TChartSeries> self(this);
     const int every = std::max(1, marks->DrawEvery());
     for (int i = FFirstVisible; i <= FLastVisible; ++i) {
         if (i % every != 0 || IsNull(i))
             continue;
         const QString text = GetMarkText(i);
+        if (!self)
+            return;
         if (text.isEmpty())
             continue;
         TTeeCustomShape* item = marks->MarkItem(i);

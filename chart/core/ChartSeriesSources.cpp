@@ -63,11 +63,9 @@ void TChartSeries::Teardown()
         if (dynamic_cast<TTeeSeriesSource*>(c) && c->Owner() == this)
             c->Free();
     }
-    while (FLinkedSeries.Count() > 0) {
-        TChartSeries* linked = FLinkedSeries.Get(0);
-        FLinkedSeries.Delete(0);
-        linked->RemoveDataSource(this);
-    }
+    // The series fed by this one hear of its going through their own links to it, as of any
+    // source's, and not of the clearing below.
+    FLinkedSeries.Clear();
     Clear();
     TChartSeries::SetParentChart(nullptr);
 }
@@ -131,8 +129,13 @@ void TChartSeries::SetDataSource(TComponent* value)
         if (ParentChart() && DataSource())
             ParentChart()->RemovedDataSource(this, DataSource());
         DropDataSources();
-        if (!FValuesEntered)
+        if (!FValuesEntered) {
+            // The series' clearing handler may free it.
+            const TGuardedRef<TChartSeries> self(this);
             Clear();
+            if (!self)
+                return;
+        }
         CheckDataSource();
         return;
     }
@@ -242,15 +245,22 @@ void TChartSeries::SetFunction(TTeeFunction* value)
     CheckDataSource();
 }
 
-void TChartSeries::DataSourceGone(int index)
+void TChartSeries::DataSourceGone()
 {
-    // As SetDataSource(nullptr) when the data source itself went, less what the source that is
-    // gone would have been asked.
-    if (index != 0 || FTornDown || IsDestroying())
+    if (FTornDown || IsDestroying())
         return;
-    DropDataSources();
-    if (!FValuesEntered)
-        Clear();
+    if (FDataSources.IsEmpty())
+        SetDataSource(nullptr);
+    else
+        CheckDataSource();
+}
+
+void TChartSeries::FunctionGone()
+{
+    // As SetFunction(nullptr), less freeing the function that is gone.
+    if (FTornDown || IsDestroying())
+        return;
+    FValuesEntered = false;
     CheckDataSource();
 }
 
@@ -330,15 +340,22 @@ void TChartSeries::DeletedValue(TChartSeries* source, int valueIndex)
 
 void TChartSeries::AddValues(TChartSeries* source)
 {
+    // The series' clearing and adding handlers may free it on the way.
+    const TGuardedRef<TChartSeries> self(this);
     BeginUpdate();
     Clear();
+    if (!self)
+        return;
     if (FFunction) {
         FXValues->InitDateTime(source->XValues()->DateTime());
         FYValues->InitDateTime(source->YValues()->DateTime());
         FFunction->AddPoints(source);
     } else if (IsValidSourceOf(source)) {
-        for (int i = 0; i < source->Count(); ++i)
+        for (int i = 0; i < source->Count(); ++i) {
             AddedValue(source, i);
+            if (!self)
+                return;
+        }
     }
     EndUpdate();
 }

@@ -233,14 +233,19 @@ void TCustomAxisPanel::DrawSeries(TChartSeries* series)
         series->CalcFirstLastVisibleIndex();
         if (series->FirstVisible() == -1)
             return;
+        // The series' drawing and mark-text handlers may free it: the drawing of it ends there.
+        const TGuardedRef<TChartSeries> drawn(series);
         series->DoBeforeDrawValues();
+        if (!drawn)
+            return;
         if (mayClip)
             ClipSeriesArea();
         series->DrawAllValues();
         if (mayClip)
             Canvas3D()->UnClipRectangle();
         DrawSeriesMarks(series);
-        series->DoAfterDrawValues();
+        if (drawn)
+            series->DoAfterDrawValues();
         return;
     }
     // Series sharing one depth position are drawn together, point by point, when the first of

@@ -237,6 +237,17 @@ TRect TSeriesMarks::OverlapBox(int index, const TSeriesMarkPosition& position)
     return box;
 }
 
+TSeriesMarks::TPlacing::TPlacing(TSeriesMarks* marks) : FMarks(marks), FSeries(marks->Series())
+{
+    FMarks->ForgetPlaced(true);
+}
+
+TSeriesMarks::TPlacing::~TPlacing()
+{
+    if (FSeries)
+        FMarks->ForgetPlaced(false);
+}
+
 void TSeriesMarks::ForgetPlaced(bool placing)
 {
     FPlacing = placing;

@@ -11,6 +11,7 @@
 #include "chart/core/MarksItem.h"
 #include "chart/core/SeriesMarkPosition.h"
 #include "chart/core/TeeCustomShape.h"
+#include "platform/GuardedRef.h"
 
 class TChartSeries;
 class TTeeShadow;
@@ -90,17 +91,19 @@ public:
     // Moves the new mark up or down by its overlap with each earlier mark from first on.
     void AntiOverlap(int first, int index, TSeriesMarkPosition& position);
     // While a series draws its marks one after another, the earlier ones stay indexed from one
-    // mark to the next; outside such a pass each AntiOverlap looks at the positions afresh.
+    // mark to the next; outside such a pass each AntiOverlap looks at the positions afresh. A
+    // series freed during the pass (by its mark-text handler) takes its marks with it.
     class TPlacing
     {
     public:
-        explicit TPlacing(TSeriesMarks* marks) : FMarks(marks) { FMarks->ForgetPlaced(true); }
-        ~TPlacing() { FMarks->ForgetPlaced(false); }
+        explicit TPlacing(TSeriesMarks* marks);
+        ~TPlacing();
         TPlacing(const TPlacing&) = delete;
         TPlacing& operator=(const TPlacing&) = delete;
 
     private:
         TSeriesMarks* FMarks;
+        TGuardedRef<TChartSeries> FSeries;
     };
     // The index of the drawn mark under (x, y), or -1.
     int Clicked(int x, int y) const;

@@ -19,12 +19,6 @@ int TeePeriodPoints(double period)
 
 TTeeFunction::TTeeFunction(TComponent* AOwner) : TComponent(AOwner) {}
 
-TTeeFunction::~TTeeFunction()
-{
-    if (FParent && FParent->FunctionType() == this)
-        FParent->ForgetFunction();
-}
-
 void TTeeFunction::SetPeriod(double value)
 {
     // Not a number is no group size either.

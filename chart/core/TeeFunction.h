@@ -21,8 +21,8 @@ enum TFunctionPeriodAlign { paFirst, paCenter, paLast };
 class TTeeFunction : public TComponent, public TTeeStoredObject
 {
 public:
+    // Freed, wherever it is, the function leaves its parent series fed as without one.
     explicit TTeeFunction(TComponent* AOwner);
-    ~TTeeFunction() override;
 
     double Period() const { return FPeriod; }
     // ChartException for a negative period; a different value recalculates.

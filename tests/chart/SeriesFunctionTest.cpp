@@ -214,3 +214,30 @@ TEST(SeriesFunction, AssignedSeriesGetsAFunctionOfTheSameClass)
 }
 
 } // namespace
+
+namespace {
+
+// However the function goes, its series is left as SetFunction(nullptr) leaves it: fed by its
+// source point by point.
+TEST(SeriesFunction, AFunctionThatGoesLeavesTheSeriesFedDirectly)
+{
+    enum How { Released, Freed, Deleted };
+    for (const How how : {Released, Freed, Deleted}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        FunctionSetup setup({0, 1, 2});
+        // The moving base computes 0 over each window of one point.
+        auto* f = setup.Attach<TTeeMovingFunction>(1);
+        ASSERT_EQ(Points(*setup.result), (PointList{{0, 0}, {1, 0}, {2, 0}}));
+        switch (how) {
+        case Released: setup.result->SetFunction(nullptr); break;
+        case Freed: f->Free(); break;
+        case Deleted: delete f; break;
+        }
+        EXPECT_EQ(setup.result->FunctionType(), nullptr);
+        EXPECT_EQ(Points(*setup.result), (PointList{{0, 1}, {1, 2}, {2, 3}}));
+        setup.source->AddXY(3, 4);
+        EXPECT_EQ(Points(*setup.result), (PointList{{0, 1}, {1, 2}, {2, 3}, {3, 4}}));
+    }
+}
+
+} // namespace

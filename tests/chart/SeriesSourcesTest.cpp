@@ -282,6 +282,7 @@ TEST(SeriesSources, SeriesSourceOpensLoadsAndCloses)
     source->Open();
     s->Free();
     EXPECT_EQ(source->Series(), nullptr);
+    EXPECT_FALSE(source->Active());
 }
 
 TEST(SeriesSources, SampleValues)
@@ -389,6 +390,67 @@ TEST(SeriesSources, ReleasingOrFreeingASeriesSource)
     alone->BeginLoading();
     alone->EndLoading();
     EXPECT_TRUE(alone->Active());
+}
+
+} // namespace
+
+namespace {
+
+// A source that goes, whatever its kind, leaves the series as SetDataSource(nullptr) does when
+// it was the only one; among several only the one that went is dropped, and the series is
+// fed from the others.
+TEST(SeriesSources, ASourceThatGoesIsDroppedAlone)
+{
+    // Series A holds 5 and 6, series B holds 7; Src is a series source of the chart whose
+    // loading adds 1.
+    const struct {
+        const char* sources;
+        bool function; // a moving sum over one point
+        bool openSrc;
+        const char* gone;
+        QStringList kept;
+        QList<double> values;
+    } cases[] = {
+        {"A", false, false, "A", {}, {}},
+        {"A", true, false, "A", {}, {}},
+        {"Src", false, true, "Src", {}, {}},
+        {"A,Src", false, false, "Src", {"A"}, {5, 6}},
+        {"A,B", false, false, "A", {"B"}, {7}},
+        {"A,B", false, false, "B", {"A"}, {5, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sources) + " less " + c.gone + (c.function ? " (function)" : ""));
+        TTestChart chart;
+        auto* a = new TChartSeries(&chart);
+        auto* b = new TChartSeries(&chart);
+        auto* fed = new TChartSeries(&chart);
+        for (TChartSeries* s : {a, b, fed})
+            chart.AddSeries(s);
+        a->SetName("A");
+        b->SetName("B");
+        a->Add(5);
+        a->Add(6);
+        b->Add(7);
+        auto* src = new TOnePointSource(&chart);
+        src->SetName("Src");
+        if (c.function)
+            fed->SetFunction(new TSumMovingFunction(&chart));
+        fed->BeginLoading();
+        TeeReadProperties(*fed, QStringLiteral("DataSources=") + c.sources);
+        fed->EndLoading();
+        if (c.openSrc)
+            src->Open();
+        ASSERT_GT(fed->Count(), 0);
+        chart.FindComponent(c.gone)->Free();
+        QStringList kept;
+        for (TComponent* source : fed->DataSources())
+            kept << source->Name();
+        EXPECT_EQ(kept, c.kept);
+        QList<double> values;
+        for (int i = 0; i < fed->Count(); ++i)
+            values << fed->YValue(i);
+        EXPECT_EQ(values, c.values);
+    }
 }
 
 } // namespace

@@ -2,10 +2,17 @@
 // the address sanitizer watches.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "chart/components/Chart.h"
 #include "chart/components/CustomSeries.h"
+#include "chart/components/FastLineSeries.h"
 #include "chart/core/ChartAxis.h"
+#include "chart/core/TeeFunction.h"
 #include "chart/core/TeeSeriesSource.h"
+#include "platform/GuardedRef.h"
+#include "tests/chart/tools/ToolChart.h"
 
 namespace {
 
@@ -87,6 +94,127 @@ TEST(LinkLifetime, ACustomAxisDeletedWhileItsSeriesIsAway)
         Paint(*chart);
         chart->FreeAllSeries();
         other->FreeAllSeries();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A handler for any series event that frees the series (once: a series also clears itself as
+// it goes) and then reads what it holds, which is safe only when it runs from a copy.
+struct FreeingHandler {
+    TChartSeries* series;
+    std::shared_ptr<int> calls = std::make_shared<int>(0);
+    template <class... Args>
+    bool operator()(Args&&...) const
+    {
+        if (!series->IsDestroying())
+            series->Free();
+        ++*calls;
+        return true;
+    }
+};
+
+// A series' own handler frees the series in the middle of the series' or the chart's work:
+// nothing of the series is touched once the handler returns.
+TEST(LinkLifetime, ASeriesHandlerThatFreesItsSeries)
+{
+    struct Case {
+        const char* name;
+        // Gives a series a freeing handler and makes it run; watched is that series (the tool
+        // chart's own unless the case points it elsewhere).
+        std::function<void(ToolChart&, TGuardedRef<TChartSeries>& watched)> run;
+    };
+    // A second series of the chart holding two points.
+    const auto pointsSeries = [](ToolChart& t) {
+        auto* a = new TPointSeries(&t.owner);
+        t.chart->AddSeries(a);
+        a->AddXY(0, 10);
+        a->AddXY(1, 20);
+        return a;
+    };
+    const Case cases[] = {
+        {"OnGetMarkText while the marks are drawn",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             t.series->Marks()->SetVisible(true);
+             t.series->OnGetMarkText = FreeingHandler{t.series};
+             t.Paint();
+         }},
+        {"BeforeDrawValues",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             t.series->BeforeDrawValues = FreeingHandler{t.series};
+             t.Paint();
+         }},
+        {"OnBeforeAdd",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             t.series->OnBeforeAdd = FreeingHandler{t.series};
+             EXPECT_EQ(t.series->AddXY(7, 70), -1);
+         }},
+        {"OnAfterAdd",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             t.series->OnAfterAdd = FreeingHandler{t.series};
+             t.series->AddXY(7, 70);
+         }},
+        {"OnAfterAdd of a fast line that draws its new points at once",
+         [](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             auto* fast = new TFastLineSeries(&t.owner);
+             t.chart->AddSeries(fast);
+             fast->SetAutoRepaint(false);
+             fast->AddXY(0, 10);
+             t.Paint();
+             watched = fast;
+             fast->OnAfterAdd = FreeingHandler{fast};
+             fast->AddXY(1, 20);
+         }},
+        {"OnAfterAdd while the series is filled from its source",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             TChartSeries* a = pointsSeries(t);
+             t.series->OnAfterAdd = FreeingHandler{t.series};
+             t.series->SetDataSource(a);
+         }},
+        {"OnClearValues when its series source goes",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             auto* source = new TFixedSource(&t.owner);
+             source->SetSeries(t.series);
+             source->Open();
+             t.series->OnClearValues = FreeingHandler{t.series};
+             source->Free();
+         }},
+        {"OnClearValues when the series feeding it goes",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             TChartSeries* a = pointsSeries(t);
+             t.series->SetDataSource(a);
+             t.series->OnClearValues = FreeingHandler{t.series};
+             a->Free();
+         }},
+        {"OnClearValues when its function goes",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             TChartSeries* a = pointsSeries(t);
+             auto* f = new TTeeMovingFunction(&t.owner);
+             t.series->SetFunction(f);
+             t.series->SetDataSource(a);
+             t.series->OnClearValues = FreeingHandler{t.series};
+             f->Free();
+         }},
+        {"OnClick, which the chart's OnClickSeries would follow",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             t.series->OnClick = FreeingHandler{t.series};
+             t.chart->OnClickSeries = [](TCustomChart*, TChartSeries* clicked, int, TMouseButton, TShiftState, int,
+                                         int) { clicked->SetTitle("clicked"); };
+             const TPoint p = t.At(1);
+             t.chart->MouseDown(mbLeft, ssLeft, p.X, p.Y);
+             t.chart->MouseUp(mbLeft, 0, p.X, p.Y);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolChart t;
+        TGuardedRef<TChartSeries> watched(t.series);
+        c.run(t, watched);
+        EXPECT_FALSE(watched);
+        t.Paint();
+        t.chart->MouseMove(0, 10, 10);
     }
 }
 

@@ -192,6 +192,7 @@ TEST(SeriesFactory, ChangingTheTypeKeepsPointsEventsLinksAndPlace)
     auto* tool = new TTeeCustomToolSeries(&form);
     chart.Tools()->Add(tool);
     tool->SetSeries(source);
+    chart.Legend()->SetSeries(source);
 
     TChartSeries* series = source;
     ChangeSeriesType(series, ClassOf<TPointSeries>());
@@ -210,6 +211,7 @@ TEST(SeriesFactory, ChangingTheTypeKeepsPointsEventsLinksAndPlace)
     EXPECT_EQ(fed->DataSource(), series);
     EXPECT_EQ(series->LinkedSeries()->IndexOf(fed), 0);
     EXPECT_EQ(tool->Series(), series);
+    EXPECT_EQ(chart.Legend()->Series(), series);
     // Points added to the new source reach the series it feeds.
     series->AddXY(3, 50);
     EXPECT_EQ(fed->Count(), 3);
@@ -223,6 +225,7 @@ TEST(SeriesFactory, ChangingTheTypeKeepsPointsEventsLinksAndPlace)
     EXPECT_EQ(chart.Series(0)->Name(), "Source");
     EXPECT_EQ(chart.Series(2)->DataSource(), chart.Series(0));
     EXPECT_EQ(tool->Series(), chart.Series(0));
+    EXPECT_EQ(chart.Legend()->Series(), chart.Series(0));
 }
 
 // A series that cannot take another's settings.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "chart/components/MarksTipTool.h"
+#include "platform/GuardedRef.h"
 #include "platform/widgets/QtApplicationServices.h"
 #include "tests/chart/tools/ToolChart.h"
 
@@ -79,6 +80,30 @@ TEST(MarksTipTool, StyleOfTheTipAndOfTheSeriesMarks)
     EXPECT_THROW(t.MoveTo(t.At(4)), std::runtime_error);
     EXPECT_EQ(t.series->Marks()->Style(), smsXY);
     EXPECT_TRUE(t.chart->RepaintEnabled());
+}
+
+// The series' mark-text handler frees the series, the chart or the tool while the tool asks
+// for the text: the tool touches nothing that went and shows no tip.
+TEST(MarksTipTool, AMarkTextHandlerThatFreesWhatTheTipNeeds)
+{
+    enum Freed { SeriesFreed, ChartFreed, ToolFreed };
+    for (const Freed freed : {SeriesFreed, ChartFreed, ToolFreed}) {
+        SCOPED_TRACE(static_cast<int>(freed));
+        TipChart t;
+        const TPoint one = t.At(1);
+        TComponent* target = t.tool;
+        if (freed == SeriesFreed)
+            target = t.series;
+        else if (freed == ChartFreed)
+            target = t.chart;
+        t.series->OnGetMarkText = [target](TChartSeries*, int, QString&) { target->Free(); };
+        const TGuardedRef<TComponent> watched(target);
+        // Asked directly: only the tool, not the chart's own mouse handling, is to outlive a
+        // chart freed under it.
+        t.tool->ChartMouseEvent(cmeMove, mbLeft, 0, one.X, one.Y);
+        EXPECT_FALSE(watched);
+        EXPECT_TRUE(t.app.Hints.isEmpty());
+    }
 }
 
 TEST(MarksTipTool, TheLegendStyleShowsPlainTextWithoutTheColumnSeparator)
