@@ -26,12 +26,14 @@ bool HasKeys(TShiftState shift, TShiftState keys) { return (shift & keys) == key
 
 void TCustomChart::BroadcastMouseEvent(TChartMouseEvent AEvent, TMouseButton Button, TShiftState Shift, int X, int Y)
 {
+    // A tool's handler may free the chart: the tools after it hear nothing then.
+    const TGuardedRef<TCustomChart> self(this);
     for (int i = 0; i < Tools()->Count(); ++i) {
         TTeeCustomTool* tool = Tools()->Get(i);
         if (!tool->Active())
             continue;
         tool->ChartMouseEvent(AEvent, Button, Shift, X, Y);
-        if (MouseCancelled())
+        if (!self || MouseCancelled())
             break;
     }
 }
@@ -88,11 +90,13 @@ TChartClickedPart TCustomChart::CalcNeedClickedPart(TPoint Pos, bool OnlyNeeded)
 }
 
 // The handler runs with the cancel flag set; a handler that clears it lets processing go on.
+// One that frees the chart ends it.
 bool TCustomChart::RaiseClick(const std::function<void()>& handler)
 {
+    const TGuardedRef<TCustomChart> self(this);
     SetMouseCancelled(true);
     handler();
-    return MouseCancelled();
+    return !self || MouseCancelled();
 }
 
 void TCustomChart::StartZoomOrScroll(TMouseButton Button, TShiftState Shift, int X, int Y)
@@ -135,14 +139,17 @@ TPoint TCustomChart::ZoomEndPoint(int X, int Y) const
     return end;
 }
 
+// The chart's mouse input may free the chart: the program's handlers, the tools and theirs, a
+// series' handlers can. The input then ends where the chart went.
 void TCustomChart::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
+    const TGuardedRef<TCustomChart> self(this);
     TCustomAxisPanel::MouseDown(Button, Shift, X, Y);
-    if (MouseCancelled() || Zoom()->Active || Panning()->Active)
+    if (!self || MouseCancelled() || Zoom()->Active || Panning()->Active)
         return;
     SetMouseCancelled(false);
     BroadcastMouseEvent(cmeDown, Button, Shift, X, Y);
-    if (MouseCancelled())
+    if (!self || MouseCancelled())
         return;
 
     const TChartClickedPart part = CalcNeedClickedPart(TPoint(X, Y), true);
@@ -152,7 +159,7 @@ void TCustomChart::MouseDown(TMouseButton Button, TShiftState Shift, int X, int 
     switch (part.Part) {
     case cpLegend:
         handled = FLegend->DoMouseDown(X, Y);
-        if (OnClickLegend)
+        if (OnClickLegend && self)
             handled = RaiseClick([&] { OnClickLegend(this, Button, Shift, X, Y); });
         break;
     case cpAxis:
@@ -169,6 +176,8 @@ void TCustomChart::MouseDown(TMouseButton Button, TShiftState Shift, int X, int 
         const TGuardedRef<TChartSeries> clicked(s);
         if (const TSeriesClick handler = Shift & ssDouble ? s->OnDblClick : s->OnClick)
             handler(s, part.PointIndex, Button, Shift, X, Y);
+        if (!self)
+            return;
         handled = MouseCancelled();
         if (OnClickSeries && clicked)
             handled = RaiseClick([&] { OnClickSeries(this, s, part.PointIndex, Button, Shift, X, Y); });
@@ -202,16 +211,20 @@ void TCustomChart::MouseDown(TMouseButton Button, TShiftState Shift, int X, int 
     case cpSeriesMarks:
         break;
     }
+    if (!self)
+        return;
     if (!handled && !backgroundRaised && OnClickBackground)
         RaiseClick([&] { OnClickBackground(this, Button, Shift, X, Y); });
-    SetMouseCancelled(false);
+    if (self)
+        SetMouseCancelled(false);
 }
 
 // Every axis along one direction (but the depth axis) moves by the values between the two
 // pixels: the mouse's own movement.
 void TCustomChart::ScrollAxes(bool horizontal, int from, int to)
 {
-    for (int i = 0; i < AxisCount(); ++i) {
+    const TGuardedRef<TCustomChart> self(this);
+    for (int i = 0; self && i < AxisCount(); ++i) {
         TChartAxis* axis = AxisAt(i);
         if (axis->IsDepthAxis() || axis->Horizontal() != horizontal)
             continue;
@@ -221,17 +234,18 @@ void TCustomChart::ScrollAxes(bool horizontal, int from, int to)
         bool allow = true;
         if (OnAllowScroll)
             OnAllowScroll(axis, aMin, aMax, allow);
-        if (allow)
+        if (allow && self)
             axis->SetMinMax(aMin, aMax);
     }
 }
 
 void TCustomChart::MouseMove(TShiftState Shift, int X, int Y)
 {
+    const TGuardedRef<TCustomChart> self(this);
     TCustomAxisPanel::MouseMove(Shift, X, Y);
-    if (!IsDesigning())
+    if (self && !IsDesigning())
         BroadcastMouseEvent(cmeMove, mbLeft, Shift, X, Y);
-    if (MouseCancelled())
+    if (!self || MouseCancelled())
         return;
     TTeeZoom* zoom = Zoom();
     TZoomPanning* pan = Panning();
@@ -262,18 +276,21 @@ void TCustomChart::MouseMove(TShiftState Shift, int X, int Y)
             ScrollAxes(true, pan->X1, X);
             scrolled = true;
         }
-        if (Y != pan->Y1 && (mode == pmVertical || mode == pmBoth)) {
+        if (self && Y != pan->Y1 && (mode == pmVertical || mode == pmBoth)) {
             ScrollAxes(false, pan->Y1, Y);
             scrolled = true;
         }
+        if (!self)
+            return;
         pan->X1 = X;
         pan->Y1 = Y;
         if (scrolled) {
             if (OnScroll)
                 OnScroll(this);
-            Invalidate();
+            if (self)
+                Invalidate();
         }
-    } else if (!CheckMouseSeries(X, Y)) {
+    } else if (!CheckMouseSeries(X, Y) && self) {
         // A series under the mouse has set its own cursor; elsewhere the chart's returns.
         SetCursor(SavedCursor());
     }
@@ -282,7 +299,10 @@ void TCustomChart::MouseMove(TShiftState Shift, int X, int Y)
 void TCustomChart::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     SetMouseCancelled(false);
+    const TGuardedRef<TCustomChart> self(this);
     TCustomAxisPanel::MouseUp(Button, Shift, X, Y);
+    if (!self)
+        return;
     TTeeZoom* zoom = Zoom();
     if (zoom->Active && Button == zoom->MouseButton()) {
         zoom->Active = false;
@@ -297,6 +317,8 @@ void TCustomChart::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
                 CalcZoomPoints();
             else
                 UndoZoom();
+            if (!self)
+                return;
             Invalidate();
         }
     }
@@ -407,16 +429,18 @@ bool TCustomChart::DoMouseWheel(TShiftState Shift, int WheelDelta, TPoint MouseP
 // pointer is elsewhere leaves it alone.
 bool TCustomChart::DoMouseWheelDown(TShiftState Shift, TPoint MousePos)
 {
+    const TGuardedRef<TCustomChart> self(this);
     const bool result = TCustomAxisPanel::DoMouseWheelDown(Shift, MousePos);
-    if (TeeUseMouseWheel && PointInRect(TRect(0, 0, Width(), Height()), MousePos))
+    if (self && TeeUseMouseWheel && PointInRect(TRect(0, 0, Width(), Height()), MousePos))
         ScrollVerticalAxes(true);
     return result;
 }
 
 bool TCustomChart::DoMouseWheelUp(TShiftState Shift, TPoint MousePos)
 {
+    const TGuardedRef<TCustomChart> self(this);
     const bool result = TCustomAxisPanel::DoMouseWheelUp(Shift, MousePos);
-    if (TeeUseMouseWheel && PointInRect(TRect(0, 0, Width(), Height()), MousePos))
+    if (self && TeeUseMouseWheel && PointInRect(TRect(0, 0, Width(), Height()), MousePos))
         ScrollVerticalAxes(false);
     return result;
 }

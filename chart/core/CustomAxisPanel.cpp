@@ -329,9 +329,13 @@ void TCustomAxisPanel::GetChildren(const TGetChildProc& Proc, TComponent* Root)
 
 bool TCustomAxisPanel::CheckMouseSeries(int x, int y)
 {
-    for (int i = SeriesCount() - 1; i >= 0; --i) {
+    // A series' mouse handler may free series, or the chart: then no series is under the mouse.
+    const TGuardedRef<TCustomAxisPanel> self(this);
+    for (int i = SeriesCount() - 1; i >= 0; i = std::min(i - 1, SeriesCount() - 1)) {
         if (Series(i)->Active() && Series(i)->CheckMouse(x, y))
-            return true;
+            return self != nullptr;
+        if (!self)
+            return false;
     }
     return false;
 }

@@ -346,9 +346,11 @@ TTeeEvent* TCustomTeePanel::BroadcastTeeEvent(TTeeEvent* event)
         return event;
     event->Sender = this;
     const bool isMouse = dynamic_cast<TTeeMouseEvent*>(event) != nullptr;
+    // A listener may free the panel: the others then hear nothing.
+    const TGuardedRef<TCustomTeePanel> self(this);
     for (int i = 0; i < FListeners.Count(); ++i) {
         FListeners.Get(i)->HandleTeeEvent(event);
-        if (isMouse && FMouseCancelled)
+        if (!self || (isMouse && FMouseCancelled))
             break;
     }
     return event;
@@ -368,24 +370,30 @@ void TCustomTeePanel::BroadcastMouseEvent(TTeeMouseEventKind kind, TMouseButton 
     BroadcastTeeEvent(&event);
 }
 
+// The program's mouse handler may free the panel: nothing is broadcast then.
 void TCustomTeePanel::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     FMouseCancelled = false;
+    const TGuardedRef<TCustomTeePanel> self(this);
     TCustomPanelNoCaption::MouseDown(Button, Shift, X, Y);
-    BroadcastMouseEvent(meDown, Button, Shift, X, Y);
+    if (self)
+        BroadcastMouseEvent(meDown, Button, Shift, X, Y);
 }
 
 void TCustomTeePanel::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
+    const TGuardedRef<TCustomTeePanel> self(this);
     TCustomPanelNoCaption::MouseUp(Button, Shift, X, Y);
-    BroadcastMouseEvent(meUp, Button, Shift, X, Y);
+    if (self)
+        BroadcastMouseEvent(meUp, Button, Shift, X, Y);
 }
 
 void TCustomTeePanel::MouseMove(TShiftState Shift, int X, int Y)
 {
     FMouseCancelled = false;
+    const TGuardedRef<TCustomTeePanel> self(this);
     TCustomPanelNoCaption::MouseMove(Shift, X, Y);
-    if (FListeners.Count() > 0 && !IsDesigning())
+    if (self && FListeners.Count() > 0 && !IsDesigning())
         BroadcastMouseEvent(meMove, mbLeft, Shift, X, Y);
 }
 

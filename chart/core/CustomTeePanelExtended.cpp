@@ -244,8 +244,12 @@ void TCustomTeePanelExtended::DrawZoomRectangle()
 
 void TCustomTeePanelExtended::UndoZoom()
 {
+    // The handler may free the panel.
+    const TGuardedRef<TCustomTeePanelExtended> self(this);
     if (OnUndoZoom)
         OnUndoZoom(this);
+    if (!self)
+        return;
     Invalidate();
     FZoomed = false;
 }

@@ -4,10 +4,13 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "chart/components/Chart.h"
 #include "chart/components/CustomSeries.h"
 #include "chart/components/FastLineSeries.h"
+#include "chart/components/NearestTool.h"
 #include "chart/core/ChartAxis.h"
 #include "chart/core/TeeFunction.h"
 #include "chart/core/TeeSeriesSource.h"
@@ -215,6 +218,73 @@ TEST(LinkLifetime, ASeriesHandlerThatFreesItsSeries)
         EXPECT_FALSE(watched);
         t.Paint();
         t.chart->MouseMove(0, 10, 10);
+    }
+}
+
+// A handler for any event that frees the chart, the first time it runs.
+struct ChartFreeingHandler {
+    TChart* chart;
+    std::shared_ptr<bool> freed = std::make_shared<bool>(false);
+    template <class... Args>
+    void operator()(Args&&...) const
+    {
+        if (!std::exchange(*freed, true))
+            chart->Free();
+    }
+};
+
+// A handler that the chart's mouse input reaches frees the chart: the input ends there, and
+// nothing of the chart is touched once the handler returns.
+TEST(LinkLifetime, AHandlerThatFreesTheChartDuringMouseInput)
+{
+    // Each step gets the pixel of the series' second point.
+    using Step = std::function<void(TChart*, TPoint)>;
+    const Step rightDown = [](TChart* c, TPoint) { c->MouseDown(mbRight, ssRight, 300, 200); };
+    const Step rightMove = [](TChart* c, TPoint) { c->MouseMove(ssRight, 320, 230); };
+    const struct {
+        const char* name;
+        std::function<void(ToolChart&, ChartFreeingHandler)> set;
+        std::vector<Step> input;
+    } cases[] = {
+        {"a tool's handler as the tools hear a move",
+         [](ToolChart& t, ChartFreeingHandler h) {
+             auto* nearest = new TNearestTool(&t.owner);
+             nearest->SetSeries(t.series);
+             t.chart->Tools()->Add(nearest);
+             nearest->OnChange = h;
+         },
+         {[](TChart* c, TPoint) { c->MouseMove(0, 300, 200); }}},
+        {"OnMouseDown", [](ToolChart& t, ChartFreeingHandler h) { t.chart->OnMouseDown = h; },
+         {[](TChart* c, TPoint) { c->MouseDown(mbLeft, ssLeft, 300, 200); }}},
+        {"OnMouseMove", [](ToolChart& t, ChartFreeingHandler h) { t.chart->OnMouseMove = h; },
+         {[](TChart* c, TPoint) { c->MouseMove(0, 300, 200); }}},
+        {"OnMouseUp", [](ToolChart& t, ChartFreeingHandler h) { t.chart->OnMouseUp = h; },
+         {[](TChart* c, TPoint) { c->MouseUp(mbLeft, 0, 300, 200); }}},
+        {"a series' OnClick", [](ToolChart& t, ChartFreeingHandler h) { t.series->OnClick = h; },
+         {[](TChart* c, TPoint p) { c->MouseDown(mbLeft, ssLeft, p.X, p.Y); }}},
+        {"a series' OnMouseEnter", [](ToolChart& t, ChartFreeingHandler h) { t.series->OnMouseEnter = h; },
+         {[](TChart* c, TPoint p) { c->MouseMove(0, p.X, p.Y); }}},
+        {"OnClickBackground", [](ToolChart& t, ChartFreeingHandler h) { t.chart->OnClickBackground = h; },
+         {[](TChart* c, TPoint) { c->MouseDown(mbLeft, ssLeft, 300, 200); }}},
+        {"OnAllowScroll", [](ToolChart& t, ChartFreeingHandler h) { t.chart->OnAllowScroll = h; },
+         {rightDown, rightMove}},
+        {"OnScroll", [](ToolChart& t, ChartFreeingHandler h) { t.chart->OnScroll = h; }, {rightDown, rightMove}},
+        {"OnUndoZoom on a backward drag", [](ToolChart& t, ChartFreeingHandler h) { t.chart->OnUndoZoom = h; },
+         {[](TChart* c, TPoint) { c->MouseDown(mbLeft, ssLeft, 300, 200); },
+          [](TChart* c, TPoint) { c->MouseMove(ssLeft, 250, 150); },
+          [](TChart* c, TPoint) { c->MouseUp(mbLeft, 0, 250, 150); }}},
+        {"OnMouseWheelDown", [](ToolChart& t, ChartFreeingHandler h) { t.chart->OnMouseWheelDown = h; },
+         {[](TChart* c, TPoint) { c->DoMouseWheel(0, -120, TPoint(300, 200)); }}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolChart t;
+        const TGuardedRef<TChart> chart(t.chart);
+        c.set(t, ChartFreeingHandler{t.chart});
+        for (const Step& step : c.input)
+            if (chart)
+                step(chart, t.At(1));
+        EXPECT_FALSE(chart);
     }
 }
 
