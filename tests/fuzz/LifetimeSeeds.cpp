@@ -35,6 +35,37 @@ struct Seed {
     QByteArray Input;
 };
 
+// The operand bytes of a list operation: the list and the operation, then the index as the
+// harness reads it in a list of count members, and the item byte.
+QByteArray ListOp(int chart, LifetimeList list, LifetimeListOp op, int index, int count, int item)
+{
+    return Op(OpList, {chart, int(list) + int(ListCount) * int(op), (index + 1) % (count + 3), item});
+}
+
+// A mouse byte for a pixel: the smallest whose scaling gives it.
+int Pixel(int pixel, int size)
+{
+    int b = 0;
+    while (b * size / 256 < pixel)
+        ++b;
+    return b;
+}
+
+QByteArray Mouse(int chart, LifetimeMouseAction action, int x, int y, int button = 0)
+{
+    return Op(OpMouse, {chart, action | button << 3, Pixel(x, 160), Pixel(y, 120)});
+}
+
+const char* ListOpName(LifetimeListOp op)
+{
+    return op == ListAdd ? "added" : op == ListInsert ? "inserted" : "put";
+}
+
+const char* VictimName(LifetimeVictim victim)
+{
+    return victim == VictimSender ? "itself" : victim == VictimChart ? "chart" : "form";
+}
+
 std::vector<Seed> Seeds()
 {
     std::vector<Seed> seeds;
@@ -96,6 +127,131 @@ std::vector<Seed> Seeds()
                      Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 4, 40, 10, 30, 20})
                          + Op(OpNewTool, {0, ToolAnimation, 1}) + Op(OpLink, {LinkToolSeries, 0, 0})
                          + Op(OpAnimate, {0, 4, 1, 0}) + Op(OpChangeType, {0, TypeBar})});
+
+    // The chart's lists and their members, the mouse, handlers that free. Series S5 is a line
+    // series of form 0 holding 4, 8, 6.
+    const QByteArray series = Op(OpNewSeries, {0, TypeLine, 2}) + Op(OpFill, {0, 3, 4, 8, 6});
+
+    // A series of form 0 in chart 1 (form 1's) taken out by the series list, form 1 freed; then
+    // the series is freed, or put in a new chart by the list's Add.
+    const std::pair<LifetimeListOp, const char*> takeOut[] = {
+        {ListRemove, "removed"}, {ListDelete, "deleted"}, {ListExtract, "extracted"}, {ListClear, "cleared"},
+        {ListSetCount, "count-0"}};
+    for (const auto& [op, name] : takeOut)
+        for (bool freed : {true, false})
+            seeds.push_back({QStringLiteral("lists-item1-series-%1-chart-form-freed-then-%2")
+                                 .arg(name, freed ? "freed" : "added-to-new-chart"),
+                             series + ListOp(1, ListSeries, op, 0, 1, 1) + Op(OpFreeForm, {1})
+                                 + (freed ? Op(OpFree, {CatSeries, 0})
+                                          : Op(OpNewForm, {}) + ListOp(1, ListSeries, ListAdd, 0, 0, 1))});
+
+    // A series in no chart put in chart 0, whose bar series S6 is first, by the series list;
+    // then it is freed.
+    const std::pair<LifetimeListOp, const char*> putIn[] = {{ListAdd, "added"}, {ListInsert, "inserted"},
+                                                            {ListPut, "put"}};
+    for (const auto& [op, name] : putIn)
+        seeds.push_back({QStringLiteral("lists-item2-series-in-no-chart-%1-then-freed").arg(name),
+                         Op(OpNewSeries, {0, TypeLine, 0}) + Op(OpFill, {0, 3, 4, 8, 6})
+                             + Op(OpNewSeries, {0, TypeBar, 1})
+                             + Op(OpFill, {1, 2, 5, 3}) + ListOp(0, ListSeries, op, 0, 1, 1)
+                             + Op(OpFree, {CatSeries, 0})});
+
+    // Chart 0 holds S5 and a nearest tool T6 (form 0's). A cursor of no chart (form 0's) or of
+    // chart 1 (form 1's) is inserted first in chart 0's tools, then freed.
+    const QByteArray nearest = series + Op(OpPlace, {0, 1}) + Op(OpNewTool, {0, ToolNearest, 1})
+                               + Op(OpLink, {LinkToolSeries, 0, 0});
+    seeds.push_back({QStringLiteral("lists-item3-tool-of-no-chart-inserted-then-freed"),
+                     nearest + Op(OpNewTool, {0, ToolCursor, 0}) + ListOp(0, ListTools, ListInsert, 0, 1, 2)
+                         + Op(OpFree, {CatTool, 1})});
+    seeds.push_back({QStringLiteral("lists-item3-tool-of-other-chart-inserted-then-freed"),
+                     nearest + Op(OpNewTool, {1, ToolCursor, 2}) + ListOp(0, ListTools, ListInsert, 0, 1, 2)
+                         + Op(OpFree, {CatTool, 1})});
+    // A cursor of form 1 in chart 0 taken out by Delete or Extract; chart 0 is freed, then the
+    // cursor.
+    for (LifetimeListOp op : {ListDelete, ListExtract})
+        seeds.push_back({QStringLiteral("lists-item3-tool-%1-then-chart-freed-then-tool")
+                             .arg(op == ListDelete ? "deleted" : "extracted"),
+                         nearest + Op(OpNewTool, {1, ToolCursor, 1}) + Op(OpLink, {LinkToolSeries, 1, 0})
+                             + ListOp(0, ListTools, op, 1, 2, 2) + Op(OpFree, {CatChart, 0})
+                             + Op(OpFree, {CatTool, 1})});
+
+    // Chart 0 with S5 on a custom axis (axis 5 of all axes): its axes list cleared; or given
+    // chart 1's custom axis (axis 11 once chart 1 has one) by Add, Insert or Put, chart 1 then
+    // freed.
+    const QByteArray custom = series + Op(OpPlace, {0, 1}) + Op(OpNewAxis, {0, 0}) + Op(OpLink, {LinkVertAxis, 0, 0});
+    seeds.push_back({QStringLiteral("lists-item4-axes-cleared-then-painted"),
+                     custom + ListOp(0, ListAxes, ListClear, 0, 6, 0) + Op(OpFree, {CatChart, 1})});
+    for (LifetimeListOp op : {ListAdd, ListInsert, ListPut})
+        seeds.push_back({QStringLiteral("lists-item4-axis-of-other-chart-%1-that-chart-freed").arg(ListOpName(op)),
+                         custom + Op(OpNewAxis, {1, 1}) + ListOp(0, ListAxes, op, 5, 6, 12)
+                             + Op(OpFree, {CatChart, 1})});
+
+    // S5 has a marks tip, whose asking for a mark's text (the mouse over the point at 70,5)
+    // frees the series, its chart or its form.
+    for (LifetimeVictim victim : {VictimSender, VictimChart, VictimForm})
+        seeds.push_back({QStringLiteral("lists-item5-mark-text-frees-%1-as-marks-tip-asks").arg(VictimName(victim)),
+                         Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 3, 10, 200, 100})
+                             + Op(OpNewTool, {0, ToolMarksTip, 1}) + Op(OpLink, {LinkToolSeries, 0, 0})
+                             + Op(OpHandler, {HandlerMarkText, 0, victim, 0}) + Mouse(0, MouseMove, 70, 5)});
+    // S5 is fed by an open series source whose going clears it, which frees the series, its
+    // chart or its form.
+    for (LifetimeVictim victim : {VictimSender, VictimChart, VictimForm})
+        seeds.push_back({QStringLiteral("lists-item5-clear-values-frees-%1-as-source-goes").arg(VictimName(victim)),
+                         Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSource, {0}) + Op(OpLink, {LinkSourceOf, 0, 0})
+                             + Op(OpSource, {0, 0}) + Op(OpHandler, {HandlerClearValues, 0, victim, 0})
+                             + Op(OpFree, {CatSource, 0})});
+
+    // Bar series S6 is fed by S5 alone, and by a function too; S5 is freed: S6 ends empty.
+    const QByteArray fed = series + Op(OpPlace, {0, 1}) + Op(OpNewSeries, {0, TypeBar, 1})
+                           + Op(OpLink, {LinkSeriesSource, 1, 0});
+    seeds.push_back({QStringLiteral("lists-item6-only-source-series-freed"), fed + Op(OpFree, {CatSeries, 0})});
+    seeds.push_back({QStringLiteral("lists-item6-only-source-series-of-function-freed"),
+                     fed + Op(OpNewFunction, {0, 0}) + Op(OpLink, {LinkFunction, 1, 0}) + Op(OpFree, {CatSeries, 0})});
+    // S5 has a function and holds 1, 2, 3; the function is freed: S5 keeps them.
+    seeds.push_back({QStringLiteral("lists-item7-function-freed"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewFunction, {0, 0}) + Op(OpLink, {LinkFunction, 0, 0})
+                         + Op(OpFill, {0, 3, 1, 2, 3}) + Op(OpFree, {CatFunction, 0})});
+    // S6 was fed by S5 through a function, then lost S5 and holds 7, 9; the function is freed.
+    seeds.push_back({QStringLiteral("lists-item7-function-of-former-source-freed"),
+                     fed + Op(OpNewFunction, {0, 1}) + Op(OpLink, {LinkFunction, 1, 0})
+                         + Op(OpUnlink, {LinkSeriesSource, 1}) + Op(OpFill, {1, 2, 7, 9})
+                         + Op(OpFree, {CatFunction, 0})});
+    // The legend of chart 0 lists S5, whose type changes; with the legend showing series.
+    for (int look : {0, 2})
+        seeds.push_back({QStringLiteral("lists-item8-legend-series-changes-type%1")
+                             .arg(look ? "-legend-of-series" : ""),
+                         series + Op(OpPlace, {0, 1}) + Op(OpLook, {0, look}) + Op(OpLink, {LinkLegendSeries, 0, 0})
+                             + Op(OpChangeType, {0, TypeBar})});
+
+    // A series read with two sources, S5 and a series source; each is freed in turn.
+    seeds.push_back({QStringLiteral("lists-two-sources-freed-in-turn"),
+                     series + Op(OpNewSource, {0}) + Op(OpFedSeries, {0, TypeBar, 1, 0, 1}) + Op(OpSource, {0, 0})
+                         + Op(OpFree, {CatSeries, 0}) + Op(OpFree, {CatSource, 0})});
+    // Chart 0 shown in a host widget that owns it, S5 in it with a cursor and a draw line tool:
+    // a drag through the widget, then the widget's parent freed.
+    seeds.push_back({QStringLiteral("lists-host-drag-then-parent-freed"),
+                     series + Op(OpPlace, {0, 1}) + Op(OpNewTool, {0, ToolCursor, 1})
+                         + Op(OpNewTool, {0, ToolDrawLine, 1})
+                         + Op(OpLink, {LinkToolSeries, 0, 0}) + Op(OpHost, {0, 1}) + Mouse(0, MouseDown, 60, 40)
+                         + Mouse(0, MouseMove, 90, 70) + Mouse(0, MouseUp, 90, 70) + Op(OpHost, {0, 2})});
+    // Drags in chart 0 with the tools that answer them, each handler freeing its tool, the chart
+    // or the form at the first call.
+    const std::pair<LifetimeToolType, LifetimeHandler> dragged[] = {
+        {ToolCursor, HandlerCursorChange}, {ToolDrawLine, HandlerDrawLineNew}, {ToolNearest, HandlerNearestChange},
+        {ToolDragPoint, HandlerDragPoint}, {ToolRotate, HandlerRotate}};
+    for (const auto& [tool, handler] : dragged)
+        for (LifetimeVictim victim : {VictimSender, VictimChart, VictimForm})
+            seeds.push_back({QStringLiteral("lists-drag-%1-frees-%2").arg(LifetimeToolTypes[tool], VictimName(victim)),
+                             Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 3, 10, 200, 100})
+                                 + Op(OpNewTool, {0, tool, 1}) + Op(OpLink, {LinkToolSeries, 0, 0})
+                                 + Op(OpHandler, {handler, 0, victim, 0}) + Mouse(0, MouseMove, 36, 95)
+                                 + Mouse(0, MouseDown, 70, 5) + Mouse(0, MouseMove, 80, 30)
+                                 + Mouse(0, MouseMove, 100, 60) + Mouse(0, MouseUp, 100, 60)});
+    // Plain deletes of a series, a tool, a chart and a form.
+    seeds.push_back({QStringLiteral("lists-plain-deletes"),
+                     series + Op(OpNewTool, {0, ToolCursor, 2}) + Op(OpLink, {LinkToolSeries, 0, 0})
+                         + Op(OpDelete, {CatSeries, 0}) + Op(OpDelete, {CatChart, 1}) + Op(OpDelete, {CatTool, 0})
+                         + Op(OpDelete, {CatCount, 0})});
 
     // Small worlds that stand today, for the fuzzer to grow from. Lists run in the order the
     // forms own their objects, form 0's first; of all axes, chart 0 has 0 to 5 and chart 1 has

@@ -1,9 +1,12 @@
 // Object lifetimes: an input is a sequence of operations that make, link, move and free the
 // objects of a small world (LifetimeOps.h). After each operation every link that a world's
-// object holds must point at an object that is still there, each chart is painted, each open
-// editor form is painted, and (outside animations) every series that the harness filled
-// holds exactly the values it was given. Refusals the library documents are caught, so that
-// what remains is a fault: a crash, a sanitizer report, a leak, a hang, or an abort here.
+// object holds must point at an object that is still there, every list of every chart must
+// agree with its members' chart links, each chart is painted, each open editor form is
+// painted, and (outside animations) every series that the harness filled holds exactly the
+// values it was given, as does a series whose last source or whose function was freed: what
+// SetDataSource(nullptr) or SetFunction(nullptr) would have left. Refusals the library
+// documents are caught, so that what remains is a fault: a crash, a sanitizer report, a leak,
+// a hang, or an abort here.
 #include <QImage>
 #include <QString>
 #include <algorithm>
@@ -11,10 +14,12 @@
 #include <cstdlib>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "FuzzTargets.h"
 #include "LifetimeOps.h"
+#include "LifetimeWorld.h"
 #include "chart/components/Chart.h"
 #include "chart/components/Series.h"
 #include "chart/components/TeeSeriesTypes.h"
@@ -33,34 +38,31 @@
 
 namespace {
 
-constexpr int MaxOps = 64;        // per input, those run from animation steps included
-constexpr int MaxDepth = 2;       // animations started from an animation's step
-constexpr int MaxForms = 4;
-constexpr int MaxComponents = 32; // nothing new is made beyond it
-constexpr int MaxCustomAxes = 4;  // per chart
-constexpr int ChartWidth = 160;
-constexpr int ChartHeight = 120;
-
 const char* const OpNames[OpCount] = {
-    "new-series", "new-tool", "new-axis",   "new-function", "new-source", "new-form",   "link",
-    "unlink",     "place",    "own",        "delete-axis",  "free",       "free-form",  "change-type",
-    "clone",      "assign",   "animate",    "fill",         "look",       "write-read", "editor",
-    "source",     "clear-chart"};
+    "new-series", "new-tool",    "new-axis", "new-function", "new-source", "new-form",   "link",
+    "unlink",     "place",       "own",      "delete-axis",  "free",       "free-form",  "change-type",
+    "clone",      "assign",      "animate",  "fill",         "look",       "write-read", "editor",
+    "source",     "clear-chart", "list",     "mouse",        "handler",    "tool-set",   "fed-series",
+    "delete",     "host"};
 const char* const LinkNames[LinkCount] = {"horiz-axis", "vert-axis", "series-source", "source-of",  "source-series",
                                           "tool-series", "tool-axis", "legend-series", "function"};
 static_assert(std::size(LifetimeOperands) == OpCount);
 static_assert(std::size(LifetimeToolTypes) == ToolTypeCount);
+static_assert(*std::max_element(std::begin(LifetimeOperands), std::end(LifetimeOperands)) == LifetimeMaxOperands);
 
-// Feeds its series three fixed points.
+// Feeds its series three fixed points. The series' handlers may free the series or the source
+// while it is cleared: then nothing more is added.
 class TLifetimeSource : public TTeeSeriesSource
 {
 public:
     using TTeeSeriesSource::TTeeSeriesSource;
     void Load() override
     {
+        const TFreeWatch self(this, [] {});
         Series()->Clear();
         for (double v : {5.0, 7.0, 6.0})
-            Series()->Add(v);
+            if (self.Watched() && Series())
+                Series()->Add(v);
     }
 };
 
@@ -100,206 +102,294 @@ public:
     }
 };
 
+std::vector<double> ValuesOf(const TChartSeries* series)
+{
+    const TChartValueList* list = series->MandatoryValues();
+    std::vector<double> values;
+    for (int i = 0; i < list->Count(); ++i)
+        values.push_back(list->GetValue(i));
+    return values;
+}
+
+void Collect(TComponent* owner, std::vector<TComponent*>& out)
+{
+    for (int i = 0; i < owner->ComponentCount(); ++i) {
+        out.push_back(owner->Components(i));
+        Collect(owner->Components(i), out);
+    }
+}
+
+// Whether a component or one it owns is being freed: freeing it now would free that one twice.
+bool Going(const TComponent* c)
+{
+    if (c->IsDestroying())
+        return true;
+    for (int i = 0; i < c->ComponentCount(); ++i)
+        if (Going(c->Components(i)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+namespace lifetimes {
+
 QString Named(const TComponent* c)
 {
     return !c ? QStringLiteral("none") : c->Name().isEmpty() ? c->ClassName() : c->Name();
 }
 
-// An axis and where it is, for the trace.
-struct TAxisPick {
-    TChartAxis* Axis = nullptr;
-    QString Name;
-};
-
-class TWorld
+TWorld::TWorld(const uint8_t* data, size_t size) : FData(data), FSize(size)
 {
-public:
-    TWorld(const uint8_t* data, size_t size) : FData(data), FSize(size)
-    {
-        AddForm();
-        AddForm();
-    }
-    ~TWorld()
-    {
-        for (auto& editor : FEditors)
-            editor.reset();
-        FKnown.clear();
-        while (!FForms.empty())
-            FreeForm(0);
-    }
-    TWorld(const TWorld&) = delete;
-    TWorld& operator=(const TWorld&) = delete;
+    AddForm();
+    AddForm();
+}
 
-    void Run()
-    {
-        while (More())
-            RunOne(0);
+TWorld::~TWorld()
+{
+    FEnding = true;
+    for (auto& editor : FEditors)
+        editor.reset();
+    FKnown.clear();
+    FFed.clear();
+    for (THost& host : FHosts)
+        delete host.Parent.data();
+    FHosts.clear();
+    while (!FForms.empty())
+        FreeForm(0);
+}
+
+void TWorld::Fault(const QString& text)
+{
+    std::fprintf(stderr, "lifetimes: %s\n", qPrintable(text));
+    std::abort();
+}
+
+void TWorld::RunOne(int depth)
+{
+    const auto op = static_cast<LifetimeOp>(Byte() % OpCount);
+    uint8_t o[LifetimeMaxOperands] = {};
+    for (int i = 0; i < LifetimeOperands[op]; ++i)
+        o[i] = Byte();
+    ++FOpsRun;
+    if (depth == 0) {
+        FTouched.clear();
+        NoteFed();
     }
-
-private:
-    // An animation run by OpAnimate: its step runs the next operations of the input once.
-    struct TAnimation {
-        int At;
-        int Count;
-        int Depth;
-        bool Fired = false;
-    };
-    // Values the harness put into a series, as long as nothing else may have changed them.
-    struct TKnown {
-        std::unique_ptr<TFreeWatch> Watch;
-        std::vector<double> Values;
-    };
-
-    bool More() const { return FPos < FSize && FOpsRun < MaxOps; }
-    uint8_t Byte() { return FPos < FSize ? FData[FPos++] : 0; }
-    void Say(int depth, const QString& text) const
-    {
-        if (FTrace)
-            std::fprintf(stderr, "%*s%s\n", 2 * depth + 2, "", qPrintable(text));
+    const int outer = std::exchange(FDepth, depth);
+    bool acted = true;
+    try {
+        acted = Do(op, o, depth);
+    } catch (const Exception& e) {
+        Say(depth, QStringLiteral("  refused: ") + e.Message());
     }
-
-    void RunOne(int depth)
-    {
-        const auto op = static_cast<LifetimeOp>(Byte() % OpCount);
-        uint8_t o[4] = {};
-        for (int i = 0; i < LifetimeOperands[op]; ++i)
-            o[i] = Byte();
-        ++FOpsRun;
-        try {
-            if (!Do(op, o, depth))
-                return;
-        } catch (const Exception& e) {
-            Say(depth, QStringLiteral("  refused: ") + e.Message());
-        }
+    if (acted) {
         if (FCheckLinks)
             CheckLinks();
         Paint();
-        if (depth == 0)
+        if (depth == 0) {
+            CheckFed();
             CheckKnown();
+        }
     }
+    FDepth = outer;
+}
 
-    // Each says whether it acted: an operation that found nothing to act on changes nothing.
-    bool Do(LifetimeOp op, const uint8_t* o, int depth);
-    bool Link(LifetimeLink kind, uint8_t holder, uint8_t target, int depth);
-    bool Unlink(LifetimeLink kind, uint8_t holder, int depth);
-    bool Animate(const uint8_t* o, int depth);
-    void AnimationStep(TAnimation& animation, int step);
-    bool Editor(const uint8_t* o, int depth);
+// ---- the world's objects ----
 
-    // ---- the world's objects, found by asking the forms and charts ----
-    TCustomChart* AddForm()
-    {
-        FForms.push_back(std::make_unique<TComponent>(nullptr));
-        FForms.back()->SetName(NewName("F"));
-        auto* chart = new TChart(FForms.back().get());
-        chart->SetName(NewName("C"));
-        chart->SetBounds(0, 0, ChartWidth, ChartHeight);
-        // Flat charts paint fastest; OpLook turns 3D on.
-        chart->SetView3D(false);
-        return chart;
-    }
-    void FreeForm(size_t index)
-    {
-        TComponent* form = FForms[index].release();
-        FForms.erase(FForms.begin() + static_cast<std::ptrdiff_t>(index));
+TCustomChart* TWorld::AddForm()
+{
+    FForms.push_back(std::make_unique<TComponent>(nullptr));
+    FForms.back()->SetName(NewName("F"));
+    auto* chart = new TChart(FForms.back().get());
+    chart->SetName(NewName("C"));
+    chart->SetBounds(0, 0, ChartWidth, ChartHeight);
+    // Flat charts paint fastest; OpLook turns 3D on.
+    chart->SetView3D(false);
+    return chart;
+}
+
+void TWorld::FreeForm(size_t index, bool plainDelete)
+{
+    TComponent* form = FForms[index].release();
+    FForms.erase(FForms.begin() + static_cast<std::ptrdiff_t>(index));
+    if (plainDelete)
+        delete form;
+    else
         form->Free();
-    }
-    QString NewName(const char* prefix) { return QString::fromLatin1(prefix) + QString::number(++FNames); }
-    static void Collect(TComponent* owner, std::vector<TComponent*>& out)
-    {
-        for (int i = 0; i < owner->ComponentCount(); ++i) {
-            out.push_back(owner->Components(i));
-            Collect(owner->Components(i), out);
-        }
-    }
-    std::vector<TComponent*> Components() const
-    {
-        std::vector<TComponent*> all;
-        for (const auto& form : FForms)
-            Collect(form.get(), all);
-        return all;
-    }
-    bool Full() const { return static_cast<int>(Components().size()) >= MaxComponents; }
-    template <class T>
-    std::vector<T*> All() const
-    {
-        std::vector<T*> found;
-        for (TComponent* c : Components())
-            if (auto* t = dynamic_cast<T*>(c))
-                found.push_back(t);
-        return found;
-    }
-    template <class T>
-    static T* PickFrom(const std::vector<T*>& list, uint8_t b)
-    {
-        return list.empty() ? nullptr : list[b % list.size()];
-    }
-    template <class T>
-    T* Pick(uint8_t b) const
-    {
-        return PickFrom(All<T>(), b);
-    }
-    TCustomChart* PickChartOrNone(uint8_t b) const { return b == 0 ? nullptr : Pick<TCustomChart>(b - 1); }
-    TComponent* PickForm(uint8_t b) const { return FForms.empty() ? nullptr : FForms[b % FForms.size()].get(); }
-    TComponent* PickOf(uint8_t category, uint8_t b) const
-    {
-        switch (category % CatCount) {
-        case CatChart: return Pick<TCustomChart>(b);
-        case CatSeries: return Pick<TChartSeries>(b);
-        case CatTool: return Pick<TTeeCustomTool>(b);
-        case CatFunction: return Pick<TTeeFunction>(b);
-        default: return Pick<TTeeSeriesSource>(b);
-        }
-    }
-    // Every axis of every chart (standard ones included), or the custom ones only.
-    TAxisPick PickAxis(uint8_t b, bool customOnly) const
-    {
-        std::vector<TAxisPick> axes;
-        for (TCustomChart* chart : All<TCustomChart>()) {
-            TChartAxes* list = chart->Axes();
-            for (int i = 0; i < list->Count(); ++i)
-                if (!customOnly || list->Get(i)->IsCustom())
-                    axes.push_back({list->Get(i), Named(chart) + QStringLiteral(".axis") + QString::number(i)});
-        }
-        return axes.empty() ? TAxisPick{} : axes[b % axes.size()];
-    }
+}
 
-    // ---- values the harness knows ----
-    const std::vector<double>* KnownOf(const TChartSeries* series) const
-    {
-        for (const TKnown& k : FKnown)
-            if (k.Watch->Watched() == series)
-                return &k.Values;
-        return nullptr;
-    }
-    void DropKnown(const TChartSeries* series)
-    {
-        std::erase_if(FKnown,
-                      [series](const TKnown& k) { return !k.Watch->Watched() || k.Watch->Watched() == series; });
-    }
-    void SetKnown(TChartSeries* series, std::vector<double> values)
-    {
-        DropKnown(series);
-        FKnown.push_back({std::make_unique<TFreeWatch>(series, [] {}), std::move(values)});
-    }
+std::vector<TComponent*> TWorld::Components() const
+{
+    std::vector<TComponent*> all;
+    for (const auto& form : FForms)
+        Collect(form.get(), all);
+    return all;
+}
 
-    void CheckLinks() const;
-    void CheckKnown() const;
-    void Paint();
+bool TWorld::Alive(const TComponent* c) const
+{
+    const std::vector<TComponent*> all = Components();
+    return std::find(all.begin(), all.end(), c) != all.end();
+}
 
-    const uint8_t* FData;
-    size_t FSize;
-    size_t FPos = 0;
-    int FOpsRun = 0;
-    int FNames = 0;
-    const bool FTrace = qEnvironmentVariableIsSet("PELVARO_FUZZ_TRACE");
-    // Off, a link to a freed object shows where the library reads it, if it does.
-    const bool FCheckLinks = qgetenv("PELVARO_FUZZ_LINKS") != "off";
-    std::vector<std::unique_ptr<TComponent>> FForms;
-    std::vector<TKnown> FKnown;
-    // The series tool editor and the drag point editor, once opened.
-    std::unique_ptr<TSeriesToolEditor> FEditors[2];
-};
+TComponent* TWorld::PickOf(uint8_t category, uint8_t b) const
+{
+    switch (category % CatCount) {
+    case CatChart: return Pick<TCustomChart>(b);
+    case CatSeries: return Pick<TChartSeries>(b);
+    case CatTool: return Pick<TTeeCustomTool>(b);
+    case CatFunction: return Pick<TTeeFunction>(b);
+    default: return Pick<TTeeSeriesSource>(b);
+    }
+}
+
+TComponent* TWorld::PickOfOrForm(uint8_t category, uint8_t b) const
+{
+    return category % (CatCount + 1) == CatCount ? PickForm(b) : PickOf(category, b);
+}
+
+TAxisPick TWorld::PickAxis(uint8_t b, bool customOnly) const
+{
+    std::vector<TAxisPick> axes;
+    for (TCustomChart* chart : All<TCustomChart>()) {
+        TChartAxes* list = chart->Axes();
+        for (int i = 0; i < list->Count(); ++i)
+            if (!customOnly || list->Get(i)->IsCustom())
+                axes.push_back({list->Get(i), chart, Named(chart) + QStringLiteral(".axis") + QString::number(i)});
+    }
+    return axes.empty() ? TAxisPick{} : axes[b % axes.size()];
+}
+
+int TWorld::FormIndex(const TComponent* c) const
+{
+    for (size_t i = 0; i < FForms.size(); ++i)
+        if (FForms[i].get() == c)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TComponent* TWorld::FormOf(TComponent* c) const
+{
+    while (c && FormIndex(c) < 0)
+        c = c->Owner();
+    return c;
+}
+
+void TWorld::FreeComponent(TComponent* c, bool plainDelete)
+{
+    if (const int form = FormIndex(c); form >= 0)
+        FreeForm(static_cast<size_t>(form), plainDelete);
+    else if (plainDelete)
+        delete c;
+    else
+        c->Free();
+}
+
+TControlHost* TWorld::HostOf(const TCustomControl* chart) const
+{
+    for (const THost& host : FHosts)
+        if (host.Host && host.Host->Control() == chart)
+            return host.Host;
+    return nullptr;
+}
+
+void TWorld::Fire(THandlerPlan& plan, TObject* sender)
+{
+    if (plan.Fired || FEnding)
+        return;
+    plan.Fired = true;
+    auto* component = dynamic_cast<TComponent*>(sender);
+    TComponent* victim = nullptr;
+    TChartAxis* axis = nullptr;
+    switch (plan.Victim) {
+    case VictimSender: victim = component; break;
+    case VictimChart:
+        if (auto* element = dynamic_cast<TCustomChartElement*>(sender))
+            victim = element->ParentChart();
+        break;
+    case VictimForm: victim = component ? FormOf(component) : nullptr; break;
+    default:
+        // An axis is watched with its chart.
+        if (plan.OtherAxis)
+            axis = plan.OtherAxis->Get();
+        else if (plan.Other)
+            victim = plan.Other->Watched();
+        break;
+    }
+    // What is being freed already is left to finish, and so is what owns it.
+    TComponent* axisChart = axis && plan.Other ? plan.Other->Watched() : nullptr;
+    if (victim && !Going(victim)) {
+        Say(FDepth, plan.Name + QStringLiteral(" frees ") + Named(victim));
+        FreeComponent(victim, false);
+    } else if (axis && axisChart && !Going(axisChart)) {
+        Say(FDepth, plan.Name + QStringLiteral(" deletes a custom axis of ") + Named(axisChart));
+        delete axis;
+    } else {
+        Say(FDepth, plan.Name + QStringLiteral(" frees nothing"));
+    }
+}
+
+// ---- values the harness knows ----
+
+const std::vector<double>* TWorld::KnownOf(const TChartSeries* series) const
+{
+    for (const TKnown& k : FKnown)
+        if (k.Watch->Watched() == series)
+            return &k.Values;
+    return nullptr;
+}
+
+void TWorld::DropKnown(const TChartSeries* series)
+{
+    FTouched.push_back(series);
+    std::erase_if(FKnown, [series](const TKnown& k) { return !k.Watch->Watched() || k.Watch->Watched() == series; });
+}
+
+void TWorld::SetKnown(TChartSeries* series, std::vector<double> values)
+{
+    std::erase_if(FKnown, [series](const TKnown& k) { return !k.Watch->Watched() || k.Watch->Watched() == series; });
+    FKnown.push_back({std::make_unique<TFreeWatch>(series, [] {}), std::move(values)});
+}
+
+void TWorld::NoteFed()
+{
+    FFed.clear();
+    for (TChartSeries* series : All<TChartSeries>()) {
+        if (series->DataSources().isEmpty() && !series->FunctionType())
+            continue;
+        TFed fed{std::make_unique<TFreeWatch>(series, [] {}), {}, nullptr, series->ValuesEntered(), ValuesOf(series)};
+        for (TComponent* source : series->DataSources())
+            fed.Sources.push_back(std::make_unique<TFreeWatch>(source, [] {}));
+        if (series->FunctionType())
+            fed.Function = std::make_unique<TFreeWatch>(series->FunctionType(), [] {});
+        FFed.push_back(std::move(fed));
+    }
+}
+
+// A series whose last source was freed ends as SetDataSource(nullptr) leaves it: emptied,
+// unless its points were entered (kept) or its function makes points without a source. One
+// without sources whose function was freed ends as SetFunction(nullptr) leaves it: with the
+// points it had. Series the operation acted on itself, and those that lost both, are left out.
+void TWorld::CheckFed()
+{
+    for (const TFed& fed : FFed) {
+        auto* series = static_cast<TChartSeries*>(fed.Watch->Watched());
+        if (!series || std::find(FTouched.begin(), FTouched.end(), series) != FTouched.end()
+            || !series->DataSources().isEmpty())
+            continue;
+        const bool sourceFreed =
+            std::any_of(fed.Sources.begin(), fed.Sources.end(), [](const auto& s) { return !s->Watched(); });
+        const bool functionFreed = fed.Function && !fed.Function->Watched();
+        TTeeFunction* function = series->FunctionType();
+        const bool sameFunction = fed.Function ? function == fed.Function->Watched() : !function;
+        if (sourceFreed && sameFunction && !fed.Entered && !(function && function->NoSourceRequired()))
+            SetKnown(series, {});
+        else if (functionFreed && fed.Sources.empty() && !function)
+            SetKnown(series, fed.Values);
+    }
+    FFed.clear();
+}
 
 bool TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
 {
@@ -391,30 +481,19 @@ bool TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
         FreeForm(o[0] % FForms.size());
         return true;
     }
-    case OpChangeType: {
-        TChartSeries* series = Pick<TChartSeries>(o[0]);
-        const char* type = LifetimeSeriesTypes[o[1] % std::size(LifetimeSeriesTypes)];
-        Say(depth, name + QStringLiteral(" %1 %2").arg(Named(series), QString::fromLatin1(type)));
-        if (!series)
-            return false;
-        const std::vector<double>* known = KnownOf(series);
-        std::vector<double> values = known ? *known : std::vector<double>();
-        TChartSeries* changed = series;
-        ChangeSeriesType(changed, GetClass(QString::fromLatin1(type)));
-        // The new series carries the same points; an animation under way must leave it its own.
-        if (changed != series && known)
-            SetKnown(changed, std::move(values));
-        return true;
-    }
+    case OpChangeType: return ChangeType(o, depth);
     case OpClone: {
         TChartSeries* series = Pick<TChartSeries>(o[0]);
         Say(depth, name + QLatin1Char(' ') + Named(series));
         if (!series || Full())
             return false;
+        const std::vector<double>* known = KnownOf(series);
+        std::vector<double> values = known ? *known : std::vector<double>();
         TChartSeries* clone = CloneChartSeries(series);
-        // During an animation the clone takes the values of the moment.
-        if (const std::vector<double>* known = KnownOf(series); known && depth == 0)
-            SetKnown(clone, *known);
+        // During an animation the clone takes the values of the moment; a handler may have freed
+        // it already.
+        if (known && depth == 0 && Alive(clone))
+            SetKnown(clone, std::move(values));
         return true;
     }
     case OpAssign: {
@@ -443,14 +522,16 @@ bool TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
         if (!series)
             return false;
         DropKnown(series);
+        // Its handlers may free it as it is cleared.
+        const TFreeWatch watch(series, [] {});
         series->Clear();
-        for (size_t i = 0; i < values.size(); ++i)
+        for (size_t i = 0; i < values.size() && watch.Watched(); ++i)
             if (series->MandatoryIsY())
                 series->AddXY(static_cast<double>(i), values[i]);
             else
                 series->AddXY(values[i], static_cast<double>(i));
         // A series fed from elsewhere takes its values from there again.
-        if (series->DataSources().isEmpty() && !series->FunctionType())
+        if (watch.Watched() && series->DataSources().isEmpty() && !series->FunctionType())
             SetKnown(series, std::move(values));
         return true;
     }
@@ -516,9 +597,81 @@ bool TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
             chart->CustomAxes()->Clear();
         return true;
     }
+    case OpList: return List(o, depth);
+    case OpMouse: return Mouse(o, depth);
+    case OpHandler: return Handler(o, depth);
+    case OpToolSet: return ToolSet(o, depth);
+    case OpFedSeries: return FedSeries(o, depth);
+    case OpDelete: {
+        TComponent* c = PickOfOrForm(o[0], o[1]);
+        Say(depth, name + QLatin1Char(' ') + Named(c));
+        if (!c)
+            return false;
+        FreeComponent(c, true);
+        return true;
+    }
+    case OpHost: return Host(o, depth);
     case OpCount: break;
     }
     return false;
+}
+
+bool TWorld::ChangeType(const uint8_t* o, int depth)
+{
+    TChartSeries* series = Pick<TChartSeries>(o[0]);
+    const char* type = LifetimeSeriesTypes[o[1] % std::size(LifetimeSeriesTypes)];
+    Say(depth, QStringLiteral("change-type %1 %2").arg(Named(series), QString::fromLatin1(type)));
+    if (!series)
+        return false;
+    const std::vector<double>* known = KnownOf(series);
+    std::vector<double> values = known ? *known : std::vector<double>();
+    // The legend of the series' chart that lists it lists the new series.
+    TCustomAxisPanel* chart = series->ParentChart();
+    auto* listing = dynamic_cast<TCustomChart*>(chart);
+    const TFreeWatch legend(listing && listing->Legend()->Series() == series ? listing : nullptr, [] {});
+    TChartSeries* changed = series;
+    ChangeSeriesType(changed, GetClass(QString::fromLatin1(type)));
+    if (changed == series || !Alive(changed))
+        return true;
+    // The new series carries the same points; an animation under way must leave it its own.
+    if (known)
+        SetKnown(changed, std::move(values));
+    if (legend.Watched() && listing->Legend()->Series() != changed)
+        Fault(QStringLiteral("the legend of %1 lists %2, not %3 that took the place of the series it listed")
+                  .arg(Named(listing), Named(listing->Legend()->Series()), Named(changed)));
+    return true;
+}
+
+// A new series whose sources a stored text names, as a form reads it.
+bool TWorld::FedSeries(const uint8_t* o, int depth)
+{
+    TComponent* form = PickForm(o[0]);
+    const char* type = LifetimeSeriesTypes[o[1] % std::size(LifetimeSeriesTypes)];
+    TCustomChart* chart = PickChartOrNone(o[2]);
+    std::vector<TComponent*> feeds;
+    if (form)
+        for (TComponent* c : Components())
+            if (FormOf(c) == form && (dynamic_cast<TChartSeries*>(c) || dynamic_cast<TTeeSeriesSource*>(c)))
+                feeds.push_back(c);
+    TComponent* a = PickFrom(feeds, o[3]);
+    TComponent* b = PickFrom(feeds, o[4]);
+    const QString text = QStringLiteral("DataSources=%1,%2").arg(Named(a), Named(b));
+    Say(depth,
+        QStringLiteral("fed-series %1 %2 %3 %4").arg(Named(form), QString::fromLatin1(type), Named(chart), text));
+    if (!form || !a || Full())
+        return false;
+    auto* series = static_cast<TChartSeries*>(CreateComponentByName(QString::fromLatin1(type), form));
+    series->SetName(NewName("S"));
+    series->SetParentChart(chart);
+    series->BeginLoading();
+    try {
+        TeeReadProperties(*series, text);
+    } catch (const Exception&) {
+        series->EndLoading();
+        throw;
+    }
+    series->EndLoading();
+    return true;
 }
 
 bool TWorld::Link(LifetimeLink kind, uint8_t holder, uint8_t target, int depth)
@@ -661,19 +814,29 @@ bool TWorld::Animate(const uint8_t* o, int depth)
     if (!tool || !tool->Series() || tool->Running())
         return false;
     tool->SetSteps(steps);
-    // The handler may free the tool, and itself with it, while it runs: it keeps nothing that
-    // it reads after the operations it runs.
-    tool->OnStep = [world = this, state = &animation](TObject*, int step) { world->AnimationStep(*state, step); };
+    // A handler that OpHandler set runs after the operations of the step, while the tool lasts.
+    // The operations may free the tool, and this handler with it, or set another: it keeps
+    // nothing that it reads after them.
+    const TSeriesAnimationStep previous = tool->OnStep;
+    tool->OnStep = [world = this, state = &animation, previous](TObject* sender, int step) {
+        TWorld* const w = world;
+        TAnimation* const s = state;
+        const TSeriesAnimationStep then = previous;
+        const TFreeWatch running(dynamic_cast<TComponent*>(sender), [] {});
+        w->AnimationStep(*s, step);
+        if (then && running.Watched())
+            then(sender, step);
+    };
     TFreeWatch watch(tool, [] {});
     try {
         tool->Execute();
     } catch (const Exception&) {
         if (watch.Watched())
-            tool->OnStep = nullptr;
+            tool->OnStep = previous;
         throw;
     }
     if (watch.Watched())
-        tool->OnStep = nullptr;
+        tool->OnStep = previous;
     return true;
 }
 
@@ -735,6 +898,12 @@ bool TWorld::Editor(const uint8_t* o, int depth)
 
 // Every link must point at something still there: found among what the forms own, the
 // charts' axes, or nothing. Pointers are compared before anything is read through them.
+// Every link must point at something still there: found among what the forms own, the
+// charts' axes (the five standard ones and the custom ones), or nothing. Every list of a chart
+// agrees with its members' links: each series or tool in it links to the chart and is in it
+// once, none is null, each series or tool that links to a chart is in its list, and the axes
+// list holds the chart's axes and nothing else. Pointers are compared before anything is read
+// through them.
 void TWorld::CheckLinks() const
 {
     const std::vector<TComponent*> all = Components();
@@ -744,8 +913,11 @@ void TWorld::CheckLinks() const
         alive.insert(c);
         if (auto* chart = dynamic_cast<TCustomAxisPanel*>(c)) {
             alive.insert(chart);
-            for (int i = 0; i < chart->Axes()->Count(); ++i)
-                axes.insert(chart->Axes()->Get(i));
+            for (TChartAxis* axis : {chart->LeftAxis(), chart->TopAxis(), chart->RightAxis(), chart->BottomAxis(),
+                                     chart->DepthAxis()})
+                axes.insert(axis);
+            for (int i = 0; i < chart->CustomAxes()->Count(); ++i)
+                axes.insert(chart->CustomAxes()->Get(i));
         }
         if (auto* series = dynamic_cast<TChartSeries*>(c))
             alive.insert(series);
@@ -761,20 +933,38 @@ void TWorld::CheckLinks() const
             return;
         const QString name = holder ? Named(holder) + QStringLiteral(" (") + holder->ClassName() + QLatin1Char(')')
                                     : QStringLiteral("an editor form");
-        std::fprintf(stderr, "lifetimes: %s holds %s\n", qPrintable(name), what);
-        std::abort();
+        Fault(name + QStringLiteral(" holds ") + QString::fromLatin1(what));
+    };
+    // Each member of a chart's list: there, once, and linking to the chart.
+    const auto checkList = [&](TCustomAxisPanel* chart, const TList& list, auto member, const char* what) {
+        const QList<void*>& items = list.List();
+        const auto fail = [&](const char* fault) {
+            check(false, chart, qPrintable(QString::fromLatin1(fault) + QString::fromLatin1(what)));
+        };
+        for (void* item : items) {
+            if (!item)
+                fail("an empty item in its ");
+            if (!alive.contains(item))
+                fail("a freed member in its ");
+            if (items.count(item) != 1)
+                fail("a member twice in its ");
+            if (member(item)->ParentChart() != chart)
+                fail("a member of another chart in its ");
+        }
     };
     for (TComponent* c : all) {
         if (auto* chart = dynamic_cast<TCustomChart*>(c)) {
-            for (int i = 0; i < chart->SeriesCount(); ++i) {
-                check(alive.contains(chart->Series(i)), chart, "a freed series in its series list");
-                check(chart->Series(i)->ParentChart() == chart, chart, "a series of another chart in its series list");
-            }
-            for (int i = 0; i < chart->Tools()->Count(); ++i) {
-                const void* tool = chart->Tools()->Get(i);
-                check(alive.contains(tool), chart, "a freed tool in its tools");
-                check(chart->Tools()->Get(i)->ParentChart() == chart, chart, "a tool of another chart in its tools");
-            }
+            checkList(chart, *chart->SeriesList(), [](void* i) { return static_cast<TChartSeries*>(i); },
+                      "series list");
+            checkList(chart, *chart->Tools(), [](void* i) { return static_cast<TTeeCustomTool*>(i); }, "tools");
+            const QList<void*>& list = chart->Axes()->List();
+            bool own = list.size() == 5 + chart->CustomAxes()->Count();
+            for (TChartAxis* axis : {chart->LeftAxis(), chart->TopAxis(), chart->RightAxis(), chart->BottomAxis(),
+                                     chart->DepthAxis()})
+                own = own && list.count(axis) == 1;
+            for (int i = 0; i < chart->CustomAxes()->Count(); ++i)
+                own = own && list.count(chart->CustomAxes()->Get(i)) == 1;
+            check(own, chart, "an axes list other than its five axes and its custom axes");
             check(alive.contains(chart->Legend()->Series()), chart, "a freed series as the legend's series");
         }
         if (auto* element = dynamic_cast<TCustomChartElement*>(c)) {
@@ -815,34 +1005,35 @@ void TWorld::CheckKnown() const
 {
     for (const TKnown& known : FKnown) {
         const auto* series = dynamic_cast<const TChartSeries*>(known.Watch->Watched());
-        if (!series)
+        if (!series || ValuesOf(series) == known.Values)
             continue;
-        const TChartValueList* list = series->MandatoryValues();
-        bool same = list->Count() == static_cast<int>(known.Values.size());
-        for (int i = 0; same && i < list->Count(); ++i)
-            same = list->GetValue(i) == known.Values[static_cast<size_t>(i)];
-        if (same)
-            continue;
-        QString held, given;
-        for (int i = 0; i < list->Count(); ++i)
-            held += QLatin1Char(' ') + QString::number(list->GetValue(i));
+        QString held, expected;
+        for (double v : ValuesOf(series))
+            held += QLatin1Char(' ') + QString::number(v);
         for (double v : known.Values)
-            given += QLatin1Char(' ') + QString::number(v);
-        std::fprintf(stderr, "lifetimes: %s (%s) holds%s where%s was given\n", qPrintable(Named(series)),
-                     qPrintable(series->ClassName()), qPrintable(held), qPrintable(given));
-        std::abort();
+            expected += QLatin1Char(' ') + QString::number(v);
+        Fault(QStringLiteral("%1 (%2) holds%3 where it should hold%4")
+                  .arg(Named(series), series->ClassName(), held,
+                       expected.isEmpty() ? QStringLiteral(" nothing") : expected));
     }
 }
 
+// Every chart is painted (through its host widget when it is shown in one), and every open
+// editor form. A handler may free any of them meanwhile.
 void TWorld::Paint()
 {
-    for (TCustomChart* chart : All<TCustomChart>()) {
+    TWatchedList<TCustomChart>(All<TCustomChart>()).ForEach([this](TCustomChart* chart) {
         try {
             chart->Invalidate();
-            chart->Update();
+            if (TControlHost* host = HostOf(chart)) {
+                QImage image(host->size(), QImage::Format_RGB32);
+                host->render(&image);
+            } else {
+                chart->Update();
+            }
         } catch (const Exception&) {
         }
-    }
+    });
     for (const auto& editor : FEditors)
         if (editor && !editor->size().isEmpty()) {
             QImage image(editor->size(), QImage::Format_RGB32);
@@ -850,7 +1041,7 @@ void TWorld::Paint()
         }
 }
 
-} // namespace
+} // namespace lifetimes
 
 int FuzzLifetimesInput(const uint8_t* data, size_t size)
 {
@@ -865,7 +1056,7 @@ int FuzzLifetimesInput(const uint8_t* data, size_t size)
         return true;
     }();
     (void)registered;
-    TWorld world(data, size);
+    lifetimes::TWorld world(data, size);
     world.Run();
     return 0;
 }
