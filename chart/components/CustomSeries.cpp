@@ -303,8 +303,13 @@ TLineSeries::TLineSeries(TComponent* AOwner) : TCustomSeries(AOwner)
 
 void TLineSeries::Assign(TPersistent* source)
 {
+    // The series' handlers may free it, or the source, while it takes the source's points.
+    const bool otherClass = source && source->ClassName() != ClassName();
+    const TGuardedRef<TChartSeries> self(this);
     TCustomSeries::Assign(source);
-    if (source && source->ClassName() != ClassName())
+    if (!self)
+        return;
+    if (otherClass)
         Pointer()->SetVisible(false);
     SetDrawArea(false);
     SetDrawLine(true);
@@ -341,8 +346,11 @@ void TPointSeries::ApplyLook()
 
 void TPointSeries::Assign(TPersistent* source)
 {
+    // The series' handlers may free it while it takes the source's points.
+    const TGuardedRef<TChartSeries> self(this);
     TCustomSeries::Assign(source);
-    ApplyLook();
+    if (self)
+        ApplyLook();
 }
 
 TAreaSeries::TAreaSeries(TComponent* AOwner) : TCustomSeries(AOwner)
@@ -406,13 +414,18 @@ void TAreaSeries::PrepareLegendCanvas(int, TColor&, TBrushStyle& style)
 
 void TAreaSeries::Assign(TPersistent* source)
 {
-    TCustomSeries::Assign(source);
-    if (auto* other = dynamic_cast<TAreaSeries*>(source)) {
+    // The series' handlers may free it, or the source, while it takes the source's points.
+    auto* other = dynamic_cast<TAreaSeries*>(source);
+    if (other) {
         FUseYOrigin = other->FUseYOrigin;
         FYOrigin = other->FYOrigin;
-    } else {
-        Pointer()->SetVisible(false);
     }
+    const TGuardedRef<TChartSeries> self(this);
+    TCustomSeries::Assign(source);
+    if (!self)
+        return;
+    if (!other)
+        Pointer()->SetVisible(false);
     SetDrawArea(true);
     SetDrawLine(true);
 }

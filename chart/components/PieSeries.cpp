@@ -100,9 +100,13 @@ void TPieSeries::Assign(TPersistent* source)
         FOtherSlice->Assign(other->FOtherSlice.get());
         FShadow->Assign(other->FShadow.get());
     }
+    // The series' handlers may free it, or the source, while it takes the source's points.
+    auto* other = dynamic_cast<TPieSeries*>(source);
+    const bool colorEachPoint = other && other->ColorEachPoint();
+    const TGuardedRef<TChartSeries> self(this);
     TCircledSeries::Assign(source);
-    if (auto* other = dynamic_cast<TPieSeries*>(source))
-        SetColorEachPoint(other->ColorEachPoint());
+    if (self && other)
+        SetColorEachPoint(colorEachPoint);
 }
 
 void TPieSeries::SetExplodeBiggest(int value)

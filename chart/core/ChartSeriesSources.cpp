@@ -340,24 +340,27 @@ void TChartSeries::DeletedValue(TChartSeries* source, int valueIndex)
 
 void TChartSeries::AddValues(TChartSeries* source)
 {
-    // The series' clearing and adding handlers may free it on the way.
+    // The series' clearing and adding handlers may free it on the way, or the source: what
+    // went is not touched again.
     const TGuardedRef<TChartSeries> self(this);
+    const TGuardedRef<TChartSeries> from(source);
     BeginUpdate();
     Clear();
     if (!self)
         return;
-    if (FFunction) {
+    if (from && FFunction) {
         FXValues->InitDateTime(source->XValues()->DateTime());
         FYValues->InitDateTime(source->YValues()->DateTime());
         FFunction->AddPoints(source);
-    } else if (IsValidSourceOf(source)) {
-        for (int i = 0; i < source->Count(); ++i) {
+    } else if (from && IsValidSourceOf(source)) {
+        for (int i = 0; from && i < source->Count(); ++i) {
             AddedValue(source, i);
             if (!self)
                 return;
         }
     }
-    EndUpdate();
+    if (self)
+        EndUpdate();
 }
 
 // Sample values.
@@ -486,8 +489,14 @@ void TChartSeries::CreateSubGallery(TSubGallery& gallery)
 
 void TChartSeries::AssignFormat(TChartSeries* source)
 {
-    if (DataSource())
+    if (DataSource()) {
+        // Letting the source go clears the series, whose handler may free it or the other.
+        const TGuardedRef<TChartSeries> self(this);
+        const TGuardedRef<TChartSeries> from(source);
         SetDataSource(nullptr);
+        if (!self || !from)
+            return;
+    }
     const bool crosswise = source->FMandatoryIsY != FMandatoryIsY;
     FXValues->Assign(crosswise ? source->FYValues : source->FXValues);
     FYValues->Assign(crosswise ? source->FXValues : source->FYValues);
@@ -518,7 +527,14 @@ void TChartSeries::Assign(TPersistent* source)
         return;
     }
     TCustomChartSeries::Assign(source);
+    // The series' points go and come on the way, and its handlers may free this series or the
+    // other: the copy ends there.
+    const TGuardedRef<TChartSeries> self(this);
+    const TGuardedRef<TChartSeries> from(other);
+    const auto gone = [&] { return !self || !from; };
     AssignFormat(other);
+    if (gone())
+        return;
     // A series computed by a function gets a function of the same kind.
     if (other->FFunction && !FFunction) {
         if (TPersistentClass cls = GetClass(other->FFunction->ClassName())) {
@@ -531,16 +547,24 @@ void TChartSeries::Assign(TPersistent* source)
             }
         }
     }
+    if (gone())
+        return;
     FValuesEntered = other->FValuesEntered;
     if (!other->FDataSources.IsEmpty()) {
-        for (TComponent* c : other->FDataSources.Items()) {
-            if (!FDataSources.Contains(c) && c != this)
+        const QList<TComponent*> sources = other->FDataSources.Items();
+        for (TComponent* c : sources) {
+            if (gone())
+                return;
+            if (other->FDataSources.Contains(c) && !FDataSources.Contains(c) && c != this)
                 InternalAddDataSource(c);
         }
     } else if (!other->IsDesigning()) {
         const bool entered = FValuesEntered;
         AssignValues(other);
+        if (gone())
+            return;
         FValuesEntered = entered;
     }
-    CheckDataSource();
+    if (self)
+        CheckDataSource();
 }

@@ -112,7 +112,7 @@ struct FreeingHandler {
     template <class... Args>
     bool operator()(Args&&...) const
     {
-        if (!series->IsDestroying())
+        if (*calls == 0 && !series->IsDestroying())
             series->Free();
         ++*calls;
         return true;
@@ -199,6 +199,51 @@ TEST(LinkLifetime, ASeriesHandlerThatFreesItsSeries)
              t.series->SetDataSource(a);
              t.series->OnClearValues = FreeingHandler{t.series};
              f->Free();
+         }},
+        {"OnClearValues while the series takes another's settings and points",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             TChartSeries* a = pointsSeries(t);
+             t.series->OnClearValues = FreeingHandler{t.series};
+             t.series->Assign(a);
+         }},
+        {"OnClearValues freeing the series whose points it takes",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             TChartSeries* a = pointsSeries(t);
+             watched = a;
+             t.series->OnClearValues = FreeingHandler{a};
+             t.series->Assign(a);
+         }},
+        {"OnClearValues freeing the series its function takes points from",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             TChartSeries* a = pointsSeries(t);
+             watched = a;
+             t.series->SetFunction(new TTeeMovingFunction(&t.owner));
+             t.series->OnClearValues = FreeingHandler{a};
+             t.series->SetDataSource(a);
+         }},
+        {"OnClearValues of a line series taking a fed series' settings",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             auto* line = new TLineSeries(&t.owner);
+             t.chart->AddSeries(line);
+             line->SetDataSource(pointsSeries(t));
+             watched = line;
+             line->OnClearValues = FreeingHandler{line};
+             line->Assign(t.series);
+         }},
+        {"OnClearValues of a fed line series freeing the series whose settings it takes",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             auto* line = new TLineSeries(&t.owner);
+             t.chart->AddSeries(line);
+             line->SetDataSource(pointsSeries(t));
+             line->OnClearValues = FreeingHandler{t.series};
+             line->Assign(t.series);
+         }},
+        {"OnAfterAdd freeing the series it takes points from",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             TChartSeries* a = pointsSeries(t);
+             watched = a;
+             t.series->OnAfterAdd = FreeingHandler{a};
+             t.series->SetDataSource(a);
          }},
         {"OnClick, which the chart's OnClickSeries would follow",
          [](ToolChart& t, TGuardedRef<TChartSeries>&) {
