@@ -385,7 +385,13 @@ int TCustomBarSeries::CalcMarkLength(int index)
     if (Count() == 0 || !Marks()->Visible() || !ParentChart())
         return 0;
     ParentChart()->Canvas3D()->AssignFont(Marks()->Font());
-    int length = InternalCalcMarkLength(index) + Marks()->ArrowLength();
+    // Measuring the marks runs the series' mark-text handler, which may free the series: no
+    // length then.
+    const TGuardedRef<TChartSeries> self(this);
+    int length = InternalCalcMarkLength(index);
+    if (!self)
+        return 0;
+    length += Marks()->ArrowLength();
     if (Marks()->Frame()->Visible())
         length += 2 * Marks()->Frame()->Width();
     return length;

@@ -210,14 +210,20 @@ double TCircledSeries::DevicePixelRatio(TCanvas3D* canvas)
 
 void TCircledSeries::DoBeforeDrawValues()
 {
+    // The series' handlers (before drawing, mark text) may free it: it then sizes nothing.
+    const TGuardedRef<TChartSeries> self(this);
     TChartSeries::DoBeforeDrawValues();
-    TCustomAxisPanel* chart = ParentChart();
+    TCustomAxisPanel* chart = self ? ParentChart() : nullptr;
     if (!chart)
         return;
     FCircleRect = chart->PlotRect();
     AdjustCircleRect();
     if (Marks()->Visible()) {
-        ShrinkForMarks(this, FCircleRect);
+        TRect rect = FCircleRect;
+        ShrinkForMarks(this, rect);
+        if (!self)
+            return;
+        FCircleRect = rect;
         AdjustCircleRect();
     } else {
         // Pies without marks take the size of the first kin that shows marks, so that pies

@@ -383,8 +383,10 @@ void TChartSeries::DrawLegendShape(int, const TRect& rect)
 
 int TChartSeries::MaxMarkWidth()
 {
+    // The series' mark-text handler may free it: the widest so far is the answer then.
+    const TGuardedRef<TChartSeries> self(this);
     int result = 0;
-    for (int i = 0; i < Count(); ++i)
+    for (int i = 0; self && i < Count(); ++i)
         if (Marks()->MarkItem(i)->Visible())
             result = std::max(result, Marks()->TextWidth(i));
     return result;

@@ -266,7 +266,13 @@ bool TCustomAxisPanel::AxisSeriesLabel(TChartAxis* axis, int index, bool marks, 
         TChartSeries* s = Series(i);
         if (!s->Active() || !s->AssociatedToAxis(axis) || index < s->FirstVisible() || index > s->LastVisible())
             continue;
+        // The series' mark-text handler may free it: the next series is asked then.
+        const TGuardedRef<TChartSeries> asked(s);
         text = marks ? s->GetMarkText(index) : s->XLabel(index);
+        if (!asked) {
+            --i;
+            continue;
+        }
         if (OnGetAxisLabelEvent)
             OnGetAxisLabelEvent(axis, s, index, text);
         if (text.isEmpty())

@@ -209,6 +209,8 @@ void TSeriesMarks::DrawText(const TRect& rect, const QString& text)
 
 int TSeriesMarks::TextWidth(int index)
 {
+    // The series' mark-text handler may free the series, and these marks with it: only the
+    // chart's canvas is used after it.
     TCanvas3D* canvas = PanelCanvas();
     const QString text = FSeries->GetMarkText(index);
     if (!canvas || text.isEmpty())

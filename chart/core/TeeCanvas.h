@@ -9,6 +9,7 @@
 #include "chart/core/TeeGeometry.h"
 #include "chart/core/TeeGradient.h"
 #include "platform/Colors.h"
+#include "platform/GuardedRef.h"
 
 class TCanvas;
 class TDeviceContext;
@@ -165,6 +166,8 @@ protected:
     TPen* FPen = nullptr;
     TBrush* FBrush = nullptr;
     uint8_t FBlendTransparency = 0;
-    TTeeFont* FCurrentFont = nullptr;
+    // The chart font last selected; its owner (a series' marks, a title) may go before the
+    // canvas selects another.
+    TGuardedRef<TTeeFont> FCurrentFont;
     double FFontZoom = 100.0;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "chart/core/ChartPen.h"
+#include "platform/GuardedRef.h"
 #include "platform/graphics/Font.h"
 #include "chart/core/TeeFontGradient.h"
 #include "chart/core/TeeShadow.h"
@@ -12,7 +13,7 @@ class TTeeCanvas;
 // The font of a chart text, with extra spacing and optional gradient, outline and shadow
 // (each created on first read). Name and size start from the drawing unit's defaults and are
 // stored only when they differ from them.
-class TTeeFont : public TFont
+class TTeeFont : public TFont, public TGuardTarget
 {
 public:
     explicit TTeeFont(TNotifyEvent changeHandler = {});

@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "chart/components/BarSeries.h"
 #include "chart/components/Chart.h"
 #include "chart/components/CustomSeries.h"
 #include "chart/components/FastLineSeries.h"
 #include "chart/components/NearestTool.h"
+#include "chart/components/PieSeries.h"
 #include "chart/core/ChartAxis.h"
 #include "chart/core/TeeFunction.h"
 #include "chart/core/TeeSeriesSource.h"
@@ -244,6 +246,41 @@ TEST(LinkLifetime, ASeriesHandlerThatFreesItsSeries)
              watched = a;
              t.series->OnAfterAdd = FreeingHandler{a};
              t.series->SetDataSource(a);
+         }},
+        {"OnGetMarkText while a horizontal bar series measures its marks for the margins",
+         [](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             auto* bars = new THorizBarSeries(&t.owner);
+             t.chart->AddSeries(bars);
+             bars->AddXY(5, 1);
+             bars->Marks()->SetVisible(true);
+             watched = bars;
+             bars->OnGetMarkText = FreeingHandler{bars};
+             t.Paint();
+         }},
+        {"OnGetMarkText while a pie sizes itself for its marks",
+         [](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             auto* pie = new TPieSeries(&t.owner);
+             t.chart->AddSeries(pie);
+             pie->Add(3);
+             pie->Marks()->SetVisible(true);
+             watched = pie;
+             pie->OnGetMarkText = FreeingHandler{pie};
+             t.Paint();
+         }},
+        {"BeforeDrawValues of a pie",
+         [](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             auto* pie = new TPieSeries(&t.owner);
+             t.chart->AddSeries(pie);
+             pie->Add(3);
+             watched = pie;
+             pie->BeforeDrawValues = FreeingHandler{pie};
+             t.Paint();
+         }},
+        {"OnGetMarkText while the bottom axis labels show the marks",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             t.chart->BottomAxis()->SetLabelStyle(talMark);
+             t.series->OnGetMarkText = FreeingHandler{t.series};
+             t.Paint();
          }},
         {"OnClick, which the chart's OnClickSeries would follow",
          [](ToolChart& t, TGuardedRef<TChartSeries>&) {
