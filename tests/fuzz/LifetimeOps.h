@@ -15,7 +15,9 @@
 // OpClearChart, so that the inputs kept before keep their meaning.
 //
 // Handlers set by OpHandler free what they were told to the first time they run, unless it or
-// something it owns is being freed already; the trace says what they freed. Mouse input goes
+// something it owns is being freed already; while a chart draws, only a handler told to free
+// its own series or tool does (a chart's drawing is not made to outlive the chart, its form or
+// what it draws). The trace says what they freed. Mouse input goes
 // to the chart's entry points as a host widget forwards it, or through the widget itself.
 //
 // PELVARO_FUZZ_TRACE=1 prints each operation as it runs (build/test/tests/fuzz/fuzz_replay

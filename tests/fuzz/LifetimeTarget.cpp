@@ -298,6 +298,15 @@ void TWorld::Fire(THandlerPlan& plan, TObject* sender)
 {
     if (plan.Fired || FEnding)
         return;
+    // A chart's drawing is not made to outlive the chart, its form or what it draws: while a
+    // chart draws, a handler frees only what it is the handler of (a series, a tool), and waits
+    // for a later call otherwise.
+    const std::vector<TCustomChart*> charts = All<TCustomChart>();
+    if (plan.Victim != VictimSender
+        && std::any_of(charts.begin(), charts.end(), [](TCustomChart* c) { return c->IsDrawing(); })) {
+        Say(FDepth, plan.Name + QStringLiteral(" frees nothing while a chart draws"));
+        return;
+    }
     plan.Fired = true;
     auto* component = dynamic_cast<TComponent*>(sender);
     TComponent* victim = nullptr;
