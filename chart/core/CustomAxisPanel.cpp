@@ -128,8 +128,9 @@ void TCustomAxisPanel::FreeAllSeries(const QString& seriesClassName)
         }
         if (matches) {
             // A series whose link went with the chart's going left the chart without it; one
-            // that joined another chart since is that chart's.
-            if (!series->ParentChart() || series->ParentChart() == this) {
+            // that joined another chart since is that chart's; one being freed already (whose
+            // handler frees the chart) finishes going by itself.
+            if ((!series->ParentChart() || series->ParentChart() == this) && !series->IsDestroying()) {
                 series->SetParentChart(nullptr);
                 FSeriesList.Left(series);
                 series->Free();

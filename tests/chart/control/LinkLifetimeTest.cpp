@@ -315,6 +315,17 @@ struct ChartFreeingHandler {
     }
 };
 
+// A series' clearing handler frees the series' chart while the series is being freed: the
+// chart does not free the series a second time.
+TEST(LinkLifetime, ASeriesClearingHandlerThatFreesTheChartAsTheSeriesGoes)
+{
+    ToolChart t;
+    const TGuardedRef<TChart> chart(t.chart);
+    t.series->OnClearValues = ChartFreeingHandler{t.chart};
+    t.series->Free();
+    EXPECT_FALSE(chart);
+}
+
 // A handler that the chart's mouse input reaches frees the chart: the input ends there, and
 // nothing of the chart is touched once the handler returns.
 TEST(LinkLifetime, AHandlerThatFreesTheChartDuringMouseInput)
