@@ -1,5 +1,7 @@
 #include "chart/components/TeeSeriesTypes.h"
 
+#include <utility>
+
 #include "chart/components/Chart.h"
 #include "chart/components/SeriesAnimationTool.h"
 #include "chart/core/Canvas3D.h"
@@ -12,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/graphics/Canvas.h"
 
+#include <utility>
 #include <memory>
 
 TTeeSeriesTypes* TeeSeriesTypes = nullptr;
@@ -235,14 +238,15 @@ void AssignSeries(TChartSeries*& oldSeries, TChartSeries*& newSeries)
         oldSeries->SetName(name);
         throw;
     }
-    newSeries->OnAfterAdd = oldSeries->OnAfterAdd;
-    newSeries->OnBeforeAdd = oldSeries->OnBeforeAdd;
-    newSeries->OnClearValues = oldSeries->OnClearValues;
-    newSeries->OnClick = oldSeries->OnClick;
-    newSeries->OnDblClick = oldSeries->OnDblClick;
-    newSeries->OnGetMarkText = oldSeries->OnGetMarkText;
-    newSeries->OnMouseEnter = oldSeries->OnMouseEnter;
-    newSeries->OnMouseLeave = oldSeries->OnMouseLeave;
+    // The handlers are the new series' from now on: the old one, freed below, runs none.
+    newSeries->OnAfterAdd = std::exchange(oldSeries->OnAfterAdd, {});
+    newSeries->OnBeforeAdd = std::exchange(oldSeries->OnBeforeAdd, {});
+    newSeries->OnClearValues = std::exchange(oldSeries->OnClearValues, {});
+    newSeries->OnClick = std::exchange(oldSeries->OnClick, {});
+    newSeries->OnDblClick = std::exchange(oldSeries->OnDblClick, {});
+    newSeries->OnGetMarkText = std::exchange(oldSeries->OnGetMarkText, {});
+    newSeries->OnMouseEnter = std::exchange(oldSeries->OnMouseEnter, {});
+    newSeries->OnMouseLeave = std::exchange(oldSeries->OnMouseLeave, {});
     // Series fed by the old one are fed by the new one.
     while (oldSeries->LinkedSeries()->Count() > 0)
         oldSeries->LinkedSeries()->Get(0)->ReplaceDataSource(oldSeries, newSeries);

@@ -189,6 +189,8 @@ TEST(SeriesFactory, ChangingTheTypeKeepsPointsEventsLinksAndPlace)
     fed->SetDataSource(source);
     int clicks = 0;
     source->OnClick = [&](TChartSeries*, int, TMouseButton, TShiftState, int, int) { ++clicks; };
+    int oldCleared = 0;
+    source->OnClearValues = [&](TChartSeries* cleared) { oldCleared += cleared == source; };
     auto* tool = new TTeeCustomToolSeries(&form);
     chart.Tools()->Add(tool);
     tool->SetSeries(source);
@@ -208,6 +210,9 @@ TEST(SeriesFactory, ChangingTheTypeKeepsPointsEventsLinksAndPlace)
     ASSERT_TRUE(series->OnClick);
     series->OnClick(series, 0, mbLeft, {}, 0, 0);
     EXPECT_EQ(clicks, 1);
+    // The old series' going runs none of the handlers it gave up.
+    EXPECT_EQ(oldCleared, 0);
+    EXPECT_TRUE(series->OnClearValues);
     EXPECT_EQ(fed->DataSource(), series);
     EXPECT_EQ(series->LinkedSeries()->IndexOf(fed), 0);
     EXPECT_EQ(tool->Series(), series);
