@@ -555,7 +555,11 @@ void TChartSeries::Assign(TPersistent* source)
         for (TComponent* c : sources) {
             if (gone())
                 return;
-            if (other->FDataSources.Contains(c) && !FDataSources.Contains(c) && c != this)
+            // A source fed by this series would feed it from itself without end: it is left
+            // out, as SetDataSource refuses it.
+            if (auto* series = dynamic_cast<TChartSeries*>(c); series && FeedsFrom(series, this))
+                continue;
+            if (other->FDataSources.Contains(c) && !FDataSources.Contains(c))
                 InternalAddDataSource(c);
         }
     } else if (!other->IsDesigning()) {

@@ -66,8 +66,9 @@ void TCustomAxisPanel::InternalDraw(const TRect& rect)
     DoOnBeforeDrawSeries();
     const bool backwards = DepthAxis() && DepthAxis()->Inverted();
     if (backwards) {
+        // A series' drawing handler may free it: the list is shorter from there on.
         for (int i = SeriesCount() - 1; i >= 0; --i)
-            if (Series(i)->Active())
+            if (i < SeriesCount() && Series(i)->Active())
                 DrawSeries(Series(i));
     } else {
         for (int i = 0; i < SeriesCount(); ++i)
@@ -252,16 +253,22 @@ void TCustomAxisPanel::DrawSeries(TChartSeries* series)
     // them comes up, so that each point covers the ones behind it correctly.
     if (!series->FirstInZOrder())
         return;
-    const int self = SeriesList()->IndexOf(series);
     const int z = series->GetZOrder();
     auto member = [&](TChartSeries* s) { return s->Active() && s->GetZOrder() == z; };
+    // The group's drawing and mark-text handlers may free any of its series: one that went
+    // leaves the group as it goes and is not touched again.
+    TGuardedList<TChartSeries> group;
+    for (int i = SeriesList()->IndexOf(series); i < SeriesCount(); ++i)
+        if (member(Series(i)))
+            group.Add(Series(i));
+    const QList<TChartSeries*> members = group.Items();
+    const auto alive = [&](TChartSeries* s) { return group.Contains(s); };
     // The group's range covers every member's visible points: from the least first index to
     // the greatest last one.
     int first = -1, last = -1;
     bool clipped = false;
-    for (int i = self; i < SeriesCount(); ++i) {
-        TChartSeries* s = Series(i);
-        if (!member(s))
+    for (TChartSeries* s : members) {
+        if (!alive(s) || !member(s))
             continue;
         s->CalcFirstLastVisibleIndex();
         if (s->FirstVisible() != -1) {
@@ -275,35 +282,37 @@ void TCustomAxisPanel::DrawSeries(TChartSeries* series)
         }
     }
     auto drawPoint = [&](TChartSeries* s, int i) {
-        if (member(s) && s->FirstVisible() != -1 && i >= s->FirstVisible() && i <= s->LastVisible() &&
+        if (alive(s) && member(s) && s->FirstVisible() != -1 && i >= s->FirstVisible() && i <= s->LastVisible() &&
             i < s->Count())
             s->DrawValue(i);
     };
+    // The first of the group decides the order of each point's members; the points end when it
+    // went.
     auto drawIndex = [&](int i) {
         if (i >= series->Count() || series->DrawSeriesForward(i)) {
-            for (int k = self; k < SeriesCount(); ++k)
-                drawPoint(Series(k), i);
+            for (auto k = members.cbegin(); k != members.cend(); ++k)
+                drawPoint(*k, i);
         } else {
-            for (int k = SeriesCount() - 1; k >= self; --k)
-                drawPoint(Series(k), i);
+            for (auto k = members.crbegin(); k != members.crend(); ++k)
+                drawPoint(*k, i);
         }
     };
-    if (first != -1) {
+    if (first != -1 && alive(series)) {
         if (series->DrawValuesForward()) {
-            for (int i = first; i <= last; ++i)
+            for (int i = first; i <= last && alive(series); ++i)
                 drawIndex(i);
         } else {
-            for (int i = last; i >= first; --i)
+            for (int i = last; i >= first && alive(series); --i)
                 drawIndex(i);
         }
     }
     if (clipped)
         Canvas3D()->UnClipRectangle();
-    for (int i = self; i < SeriesCount(); ++i) {
-        TChartSeries* s = Series(i);
-        if (member(s) && s->FirstVisible() != -1) {
+    for (TChartSeries* s : members) {
+        if (alive(s) && member(s) && s->FirstVisible() != -1) {
             DrawSeriesMarks(s);
-            s->DoAfterDrawValues();
+            if (alive(s))
+                s->DoAfterDrawValues();
         }
     }
 }

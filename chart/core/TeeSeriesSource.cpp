@@ -49,11 +49,19 @@ void TTeeSeriesSource::SetSeries(TChartSeries* value)
         return;
     Close();
     TChartSeries* old = FSeries;
-    FSeries = value;
-    if (FSeries) {
-        FSeries->SetDataSource(this);
-    } else if (old && !old->IsDestroying() && old->DataSource() == this) {
-        old->SetDataSource(nullptr);
+    if (value) {
+        // The series checks the link first: a refused one leaves the source with the series it
+        // had. Taking the source, the series takes it from that series and sets it here (its
+        // clearing handler may free either on the way).
+        const TGuardedRef<TTeeSeriesSource> self(this);
+        const TGuardedRef<TChartSeries> taking(value);
+        value->SetDataSource(this);
+        if (self)
+            FSeries = taking.Get();
+    } else {
+        FSeries = nullptr;
+        if (old && !old->IsDestroying() && old->DataSource() == this)
+            old->SetDataSource(nullptr);
     }
 }
 

@@ -454,3 +454,84 @@ TEST(SeriesSources, ASourceThatGoesIsDroppedAlone)
 }
 
 } // namespace
+
+namespace {
+
+// A series taking another's settings takes its sources too, but none that it feeds itself:
+// such a source would feed it from itself without end, and is left out as SetDataSource
+// refuses it.
+TEST(SeriesSources, AssignLeavesOutASourceThatWouldCloseACircle)
+{
+    // B is fed by A and C by B; D is fed by nothing. Each row: who takes whose settings, and the
+    // sources the taker ends with.
+    const struct {
+        const char* taker;
+        const char* from;
+        QStringList kept;
+    } cases[] = {
+        {"A", "C", {}},
+        {"A", "B", {}},
+        {"D", "C", {"B"}},
+    };
+    HangGuard guard("a series that takes the settings of one fed by it");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.taker) + " takes " + c.from);
+        TTestChart chart;
+        for (const char* name : {"A", "B", "C", "D"}) {
+            auto* s = new TChartSeries(&chart);
+            chart.AddSeries(s);
+            s->SetName(name);
+        }
+        const auto series = [&](const char* name) { return static_cast<TChartSeries*>(chart.FindComponent(name)); };
+        series("A")->Add(5);
+        series("B")->SetDataSource(series("A"));
+        series("C")->SetDataSource(series("B"));
+        series(c.taker)->Assign(series(c.from));
+        QStringList kept;
+        for (TComponent* source : series(c.taker)->DataSources())
+            kept << source->Name();
+        EXPECT_EQ(kept, c.kept);
+        // A change still runs down the links once.
+        series("A")->Add(6);
+        EXPECT_EQ(series("C")->Count(), 2);
+    }
+}
+
+// A series source given another series moves to it when that series takes it, and stays with
+// the one it fed when it does not.
+TEST(SeriesSources, ASeriesSourceMovesOnlyToASeriesThatTakesIt)
+{
+    for (const bool inChart : {true, false}) {
+        SCOPED_TRACE(inChart ? "to a series of the chart" : "to a series of no chart");
+        TTestChart chart;
+        auto* first = new TChartSeries(&chart);
+        chart.AddSeries(first);
+        auto* second = new TChartSeries(&chart);
+        if (inChart)
+            chart.AddSeries(second);
+        second->Add(9);
+        auto* source = new TCountingSource(&chart);
+        source->SetSeries(first);
+        if (inChart) {
+            source->SetSeries(second);
+        } else {
+            try {
+                source->SetSeries(second);
+                ADD_FAILURE() << "a series of no chart took the source";
+            } catch (const ChartException& e) {
+                EXPECT_EQ(e.Message(), "No ParentChart to validate DataSource");
+            }
+        }
+        TChartSeries* fed = inChart ? second : first;
+        TChartSeries* other = inChart ? first : second;
+        EXPECT_EQ(source->Series(), fed);
+        EXPECT_EQ(fed->DataSources(), QList<TComponent*>{source});
+        EXPECT_TRUE(other->DataSources().isEmpty());
+        source->Open();
+        EXPECT_EQ(fed->Count(), 1);
+        EXPECT_EQ(fed->YValue(0), 42);
+        EXPECT_EQ(other->Count(), inChart ? 0 : 1);
+    }
+}
+
+} // namespace

@@ -253,6 +253,27 @@ std::vector<Seed> Seeds()
                          + Op(OpDelete, {CatSeries, 0}) + Op(OpDelete, {CatChart, 1}) + Op(OpDelete, {CatTool, 0})
                          + Op(OpDelete, {CatCount, 0})});
 
+    // S6 is fed by S5 and S7 by S6; S5 takes S7's settings, whose source S6 it feeds itself;
+    // a new value of S5 then runs down the links.
+    seeds.push_back({QStringLiteral("lists-assign-of-a-source-fed-by-the-taker"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSeries, {0, TypeLine, 1})
+                         + Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 2, 1, 2})
+                         + Op(OpLink, {LinkSeriesSource, 1, 0}) + Op(OpLink, {LinkSeriesSource, 2, 1})
+                         + Op(OpAssign, {0, 2, 0}) + Op(OpFill, {0, 1, 3})});
+    // Two bar series of chart 0 share its depth in 3D and are drawn point by point; the first
+    // one's mark text, or the second one's, frees its series.
+    for (int freed : {0, 1})
+        seeds.push_back({QStringLiteral("lists-mark-text-frees-bars-sharing-a-depth-%1").arg(freed ? "second" : "first"),
+                         Op(OpNewSeries, {0, TypeBar, 1}) + Op(OpNewSeries, {0, TypeBar, 1})
+                             + Op(OpFill, {0, 2, 4, 6}) + Op(OpFill, {1, 2, 5, 3}) + Op(OpLook, {0, 1})
+                             + Op(OpHandler, {HandlerMarkText, freed, VictimSender, 0})});
+    // Src feeds S5 of chart 0; S7, of no chart, refuses it, then holds 7 and 8, and keeps them
+    // when Src is opened.
+    seeds.push_back({QStringLiteral("lists-source-refused-by-a-series-of-no-chart"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSource, {0}) + Op(OpLink, {LinkSourceSeries, 0, 0})
+                         + Op(OpNewSeries, {0, TypeLine, 0}) + Op(OpLink, {LinkSourceSeries, 0, 1})
+                         + Op(OpFill, {1, 2, 7, 8}) + Op(OpSource, {0, 0})});
+
     // Small worlds that stand today, for the fuzzer to grow from. Lists run in the order the
     // forms own their objects, form 0's first; of all axes, chart 0 has 0 to 5 and chart 1 has
     // 6 to 11 once each has a custom axis (left 2, custom 5).

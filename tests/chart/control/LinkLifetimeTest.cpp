@@ -139,6 +139,15 @@ TEST(LinkLifetime, ASeriesHandlerThatFreesItsSeries)
         a->AddXY(1, 20);
         return a;
     };
+    // The chart in 3D, with a second series at the tool chart series' depth: the two are drawn
+    // together, point by point.
+    const auto sharedDepth = [=](ToolChart& t) {
+        t.chart->SetView3D(true);
+        TChartSeries* b = pointsSeries(t);
+        t.series->SetZOrder(0);
+        b->SetZOrder(0);
+        return b;
+    };
     const Case cases[] = {
         {"OnGetMarkText while the marks are drawn",
          [](ToolChart& t, TGuardedRef<TChartSeries>&) {
@@ -280,6 +289,26 @@ TEST(LinkLifetime, ASeriesHandlerThatFreesItsSeries)
          [](ToolChart& t, TGuardedRef<TChartSeries>&) {
              t.chart->BottomAxis()->SetLabelStyle(talMark);
              t.series->OnGetMarkText = FreeingHandler{t.series};
+             t.Paint();
+         }},
+        {"OnGetMarkText of the first of two series sharing a depth",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             sharedDepth(t);
+             t.series->Marks()->SetVisible(true);
+             t.series->OnGetMarkText = FreeingHandler{t.series};
+             t.Paint();
+         }},
+        {"BeforeDrawValues of the first of two series sharing a depth",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             sharedDepth(t);
+             t.series->BeforeDrawValues = FreeingHandler{t.series};
+             t.Paint();
+         }},
+        {"BeforeDrawValues of the second of two series sharing a depth",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             TChartSeries* b = sharedDepth(t);
+             watched = b;
+             b->BeforeDrawValues = FreeingHandler{b};
              t.Paint();
          }},
         {"OnClick, which the chart's OnClickSeries would follow",
