@@ -172,6 +172,8 @@ public:
     // Puts replacement where oldSource was among the data sources (once), linking both series
     // to this one as needed; the points are not refilled.
     void ReplaceDataSource(TChartSeries* oldSource, TChartSeries* replacement);
+    // Whether series is this one or feeds it, however far back.
+    bool IsFedBy(const TChartSeries* series) const;
     // Refills the series from its sources, unless inside BeginUpdate.
     void CheckDataSource();
     bool IsValidSourceOf(const TChartSeries* series) const { return series != this; }

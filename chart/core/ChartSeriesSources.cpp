@@ -20,29 +20,6 @@
 #include "platform/SysUtils.h"
 #include "platform/TeeComponentFiler.h"
 
-namespace {
-
-// Whether series is source itself or one of the series that feed source, however far back.
-bool FeedsFrom(const TChartSeries* source, const TChartSeries* series)
-{
-    QList<const TChartSeries*> pending{source};
-    QList<const TChartSeries*> visited;
-    while (!pending.isEmpty()) {
-        const TChartSeries* current = pending.takeLast();
-        if (visited.contains(current))
-            continue;
-        if (current == series)
-            return true;
-        visited.append(current);
-        for (TComponent* c : current->DataSources())
-            if (auto* s = dynamic_cast<const TChartSeries*>(c))
-                pending.append(s);
-    }
-    return false;
-}
-
-} // namespace
-
 // Teardown: the function, the links to sources and to linked series, the points, the chart.
 
 void TChartSeries::Teardown()
@@ -189,6 +166,26 @@ void TChartSeries::RemoveDataSource(TComponent* value)
     CheckDataSource();
 }
 
+bool TChartSeries::IsFedBy(const TChartSeries* series) const
+{
+    // A visit list, so that a loop already in the data (read from a stream) cannot make the
+    // walk itself endless.
+    QList<const TChartSeries*> pending{this};
+    QList<const TChartSeries*> visited;
+    while (!pending.isEmpty()) {
+        const TChartSeries* current = pending.takeLast();
+        if (visited.contains(current))
+            continue;
+        if (current == series)
+            return true;
+        visited.append(current);
+        for (TComponent* c : current->DataSources())
+            if (auto* s = dynamic_cast<const TChartSeries*>(c))
+                pending.append(s);
+    }
+    return false;
+}
+
 void TChartSeries::ReplaceDataSource(TChartSeries* oldSource, TChartSeries* replacement)
 {
     oldSource->RemoveLinkedSeries(this);
@@ -279,7 +276,7 @@ void TChartSeries::Loaded()
             // feed the series from itself without end, and is dropped as SetDataSource
             // refuses it. So is a name of anything that cannot feed a series (a tool), which
             // nothing would tell this series of when it is freed.
-            if (auto* series = dynamic_cast<TChartSeries*>(c); series && FeedsFrom(series, this))
+            if (auto* series = dynamic_cast<TChartSeries*>(c); series && series->IsFedBy(this))
                 continue;
             const bool canFeed = ParentChart() ? ParentChart()->IsValidDataSource(this, c)
                                                : dynamic_cast<TChartSeries*>(c) || dynamic_cast<TTeeSeriesSource*>(c);
@@ -557,7 +554,7 @@ void TChartSeries::Assign(TPersistent* source)
                 return;
             // A source fed by this series would feed it from itself without end: it is left
             // out, as SetDataSource refuses it.
-            if (auto* series = dynamic_cast<TChartSeries*>(c); series && FeedsFrom(series, this))
+            if (auto* series = dynamic_cast<TChartSeries*>(c); series && series->IsFedBy(this))
                 continue;
             if (other->FDataSources.Contains(c) && !FDataSources.Contains(c))
                 InternalAddDataSource(c);

@@ -194,25 +194,8 @@ TColor TCustomAxisPanel::GetFreeSeriesColor(bool checkBackground)
 
 void TCustomAxisPanel::CheckOtherSeries(TChartSeries* series, TChartSeries* source)
 {
-    // Walks the sources of source with a visit list, so that a loop that is already in the
-    // data (read from a stream) cannot make the walk itself endless.
-    QList<TChartSeries*> pending{source};
-    QList<TChartSeries*> visited;
-    while (!pending.isEmpty()) {
-        TChartSeries* current = pending.takeLast();
-        if (!current || visited.contains(current))
-            continue;
-        visited.append(current);
-        if (current == series)
-            throw ChartException(TeeMsg_CircularSeries);
-        for (TComponent* c : current->DataSources()) {
-            if (auto* s = dynamic_cast<TChartSeries*>(c)) {
-                if (s == series)
-                    throw ChartException(TeeMsg_CircularSeries);
-                pending.append(s);
-            }
-        }
-    }
+    if (source && source->IsFedBy(series))
+        throw ChartException(TeeMsg_CircularSeries);
 }
 
 bool TCustomAxisPanel::IsValidDataSource(TChartSeries* series, TComponent* source)
