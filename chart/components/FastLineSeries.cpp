@@ -295,7 +295,8 @@ void TFastLineSeries::NotifyNewValue(TChartSeries* sender, int valueIndex)
     }
     if (OnAfterAdd && !CallHandler(OnAfterAdd, sender, valueIndex))
         return;
-    NotifyValue(veAdd, valueIndex);
+    if (!NotifyValue(veAdd, valueIndex))
+        return;
     // The new segment goes straight onto the chart's picture.
     const int startIndex = valueIndex > 0 ? valueIndex - 1 : 0;
     const TPoint start = CalcPosition(startIndex);

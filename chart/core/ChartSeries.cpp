@@ -255,7 +255,8 @@ void TChartSeries::Delete(int index)
     FLabels.DeleteLabel(index);
     FMarks->Positions().Delete(index);
     FMarks->Items().Delete(index);
-    NotifyValue(veDelete, index);
+    if (!NotifyValue(veDelete, index))
+        return;
     if (Active())
         Repaint();
 }
@@ -274,7 +275,8 @@ void TChartSeries::Delete(int start, int quantity, bool removeGap)
     }
     FLabels.DeleteRange(start, quantity);
     FMarks->Positions().Delete(start, quantity);
-    NotifyValue(veDelete, -1);
+    if (!NotifyValue(veDelete, -1))
+        return;
     if (Active())
         Repaint();
     if (removeGap)
@@ -295,7 +297,8 @@ void TChartSeries::Clear()
     ClearLists();
     if (OnClearValues && !CallHandler(OnClearValues, this))
         return;
-    NotifyValue(veClear, 0);
+    if (!NotifyValue(veClear, 0))
+        return;
     if (Active() && ParentChart() && !ParentChart()->IsDestroying())
         Repaint();
 }
@@ -312,8 +315,7 @@ void TChartSeries::EndUpdate()
 
 void TChartSeries::RefreshSeries()
 {
-    NotifyValue(veRefresh, 0);
-    if (ParentChart())
+    if (NotifyValue(veRefresh, 0) && ParentChart())
         ParentChart()->BroadcastSeriesEvent(this, seDataChanged);
 }
 
@@ -321,17 +323,23 @@ void TChartSeries::NotifyNewValue(TChartSeries* sender, int valueIndex)
 {
     if (OnAfterAdd && !CallHandler(OnAfterAdd, sender, valueIndex))
         return;
-    NotifyValue(veAdd, valueIndex);
-    if (Active())
+    if (NotifyValue(veAdd, valueIndex) && Active())
         Repaint();
 }
 
-void TChartSeries::NotifyValue(TValueEvent event, int valueIndex)
+bool TChartSeries::NotifyValue(TValueEvent event, int valueIndex)
 {
-    if (FUpdateCount > 0)
-        return;
-    for (int i = 0; i < FLinkedSeries.Count(); ++i) {
-        TChartSeries* linked = FLinkedSeries.Get(i);
+    if (FUpdateCount > 0 || FLinkedSeries.IsEmpty())
+        return true;
+    // A fed series' handlers may free it, another fed series, or this one (with the chart
+    // that holds them): each is told once, while both are there.
+    const TGuardedRef<TChartSeries> self(this);
+    const QList<TChartSeries*> linkedSeries = FLinkedSeries.Items();
+    for (TChartSeries* linked : linkedSeries) {
+        if (!self)
+            return false;
+        if (!FLinkedSeries.Contains(linked))
+            continue;
         const TSeriesRecalcOptions options = linked->RecalcOptions();
         switch (event) {
         case veClear:
@@ -355,6 +363,7 @@ void TChartSeries::NotifyValue(TValueEvent event, int valueIndex)
             break;
         }
     }
+    return self.Get() != nullptr;
 }
 
 void TChartSeries::AddLinkedSeries(TChartSeries* series)

@@ -155,8 +155,9 @@ public:
 
     // Notifications.
     virtual void NotifyNewValue(TChartSeries* sender, int valueIndex);
-    // Passes a change to the linked series, unless inside BeginUpdate.
-    virtual void NotifyValue(TValueEvent event, int valueIndex);
+    // Passes a change to the linked series, unless inside BeginUpdate. False when a linked
+    // series' handler freed this series on the way: the caller touches it no more.
+    virtual bool NotifyValue(TValueEvent event, int valueIndex);
     TSeriesRecalcOptions RecalcOptions() const { return FRecalcOptions; }
     void SetRecalcOptions(TSeriesRecalcOptions value) { FRecalcOptions = value; }
     // The series fed by this one.

@@ -267,6 +267,14 @@ std::vector<Seed> Seeds()
                          Op(OpNewSeries, {0, TypeBar, 1}) + Op(OpNewSeries, {0, TypeBar, 1})
                              + Op(OpFill, {0, 2, 4, 6}) + Op(OpFill, {1, 2, 5, 3}) + Op(OpLook, {0, 1})
                              + Op(OpHandler, {HandlerMarkText, freed, VictimSender, 0})});
+    // S6 and S7 are fed by S5; S6's clearing handler frees itself, its chart (which frees S5
+    // with it) or its form when S5 is filled anew.
+    for (LifetimeVictim victim : {VictimSender, VictimChart, VictimForm})
+        seeds.push_back({QStringLiteral("lists-fed-series-clearing-frees-%1-as-its-source-changes").arg(VictimName(victim)),
+                         Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSeries, {0, TypeBar, 1})
+                             + Op(OpNewSeries, {0, TypeBar, 1}) + Op(OpFill, {0, 2, 1, 2})
+                             + Op(OpLink, {LinkSeriesSource, 1, 0}) + Op(OpLink, {LinkSeriesSource, 2, 0})
+                             + Op(OpHandler, {HandlerClearValues, 1, victim, 0}) + Op(OpFill, {0, 1, 3})});
     // Src feeds S5 of chart 0; S7, of no chart, refuses it, then holds 7 and 8, and keeps them
     // when Src is opened.
     seeds.push_back({QStringLiteral("lists-source-refused-by-a-series-of-no-chart"),

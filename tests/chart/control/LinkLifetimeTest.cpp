@@ -332,6 +332,72 @@ TEST(LinkLifetime, ASeriesHandlerThatFreesItsSeries)
     }
 }
 
+// A series tells each series it feeds of a change once, whatever the first one's handler frees
+// on the way: itself, the series feeding it, or their chart.
+TEST(LinkLifetime, AFedSeriesHandlerThatFreesWhatTellsIt)
+{
+    enum Victim { FedItself, Source, Chart };
+    const struct {
+        const char* name;
+        Victim victim;
+        std::function<void(TChartSeries* source)> change;
+        bool clearing; // the fed series hears it through OnClearValues, else OnAfterAdd
+    } cases[] = {
+        {"a clear, the fed series freed", FedItself, [](TChartSeries* a) { a->Clear(); }, true},
+        {"a clear, the source freed", Source, [](TChartSeries* a) { a->Clear(); }, true},
+        {"a clear, the chart freed", Chart, [](TChartSeries* a) { a->Clear(); }, true},
+        {"a new point, the fed series freed", FedItself, [](TChartSeries* a) { a->AddXY(2, 30); }, false},
+        {"a new point, the source freed", Source, [](TChartSeries* a) { a->AddXY(2, 30); }, false},
+        {"a refresh, the fed series freed", FedItself,
+         [](TChartSeries* a) {
+             a->BeginUpdate();
+             a->EndUpdate();
+         },
+         true},
+        {"a refresh, the source freed", Source,
+         [](TChartSeries* a) {
+             a->BeginUpdate();
+             a->EndUpdate();
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolChart t;
+        TChartSeries* a = t.series;
+        std::vector<std::unique_ptr<TGuardedRef<TChartSeries>>> refs;
+        for (int i = 0; i < 3; ++i) {
+            auto* f = new TPointSeries(&t.owner);
+            t.chart->AddSeries(f);
+            f->SetDataSource(a);
+            refs.push_back(std::make_unique<TGuardedRef<TChartSeries>>(f));
+        }
+        TChartSeries* first = *refs[0];
+        TComponent* victim = c.victim == FedItself ? static_cast<TComponent*>(first)
+                             : c.victim == Source  ? static_cast<TComponent*>(a)
+                                                   : static_cast<TComponent*>(t.chart);
+        const TGuardedRef<TComponent> watched(victim);
+        const auto freeVictim = [victim, done = std::make_shared<bool>(false)](auto&&...) {
+            if (!std::exchange(*done, true))
+                victim->Free();
+            return true;
+        };
+        if (c.clearing)
+            first->OnClearValues = freeVictim;
+        else
+            first->OnAfterAdd = freeVictim;
+        const TGuardedRef<TChartSeries> source(a);
+        c.change(a);
+        EXPECT_FALSE(watched);
+        // Every fed series that is left holds what its source holds.
+        for (const auto& ref : refs) {
+            if (*ref && source) {
+                EXPECT_EQ((*ref)->Count(), source->Count());
+            }
+        }
+    }
+}
+
 // A handler for any event that frees the chart, the first time it runs.
 struct ChartFreeingHandler {
     TChart* chart;
