@@ -1,7 +1,5 @@
 #include "chart/components/TeeSeriesTypes.h"
 
-#include <utility>
-
 #include "chart/components/Chart.h"
 #include "chart/components/SeriesAnimationTool.h"
 #include "chart/core/Canvas3D.h"
@@ -14,8 +12,8 @@
 #include "platform/Random.h"
 #include "platform/graphics/Canvas.h"
 
-#include <utility>
 #include <memory>
+#include <utility>
 
 TTeeSeriesTypes* TeeSeriesTypes = nullptr;
 TTeeToolTypes* TeeToolTypes = nullptr;

@@ -130,6 +130,19 @@ bool Going(const TComponent* c)
     return false;
 }
 
+// Reads a stored text into target while holder loads, as a form reads its file.
+void ReadWhileLoading(TComponent* holder, TTeeStoredObject& target, const QString& text)
+{
+    holder->BeginLoading();
+    try {
+        TeeReadProperties(target, text);
+    } catch (const Exception&) {
+        holder->EndLoading();
+        throw;
+    }
+    holder->EndLoading();
+}
+
 } // namespace
 
 namespace lifetimes {
@@ -562,15 +575,7 @@ bool TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
             return false;
         const QString text = TeeWriteProperties(*chart);
         TCustomChart* fresh = AddForm();
-        TComponent* form = FForms.back().get();
-        form->BeginLoading();
-        try {
-            TeeReadProperties(*fresh, text);
-        } catch (const Exception&) {
-            form->EndLoading();
-            throw;
-        }
-        form->EndLoading();
+        ReadWhileLoading(FForms.back().get(), *fresh, text);
         return true;
     }
     case OpEditor: return Editor(o, depth);
@@ -672,14 +677,7 @@ bool TWorld::FedSeries(const uint8_t* o, int depth)
     auto* series = static_cast<TChartSeries*>(CreateComponentByName(QString::fromLatin1(type), form));
     series->SetName(NewName("S"));
     series->SetParentChart(chart);
-    series->BeginLoading();
-    try {
-        TeeReadProperties(*series, text);
-    } catch (const Exception&) {
-        series->EndLoading();
-        throw;
-    }
-    series->EndLoading();
+    ReadWhileLoading(series, *series, text);
     return true;
 }
 
