@@ -48,6 +48,7 @@ void TList::SetCount(int newCount)
 {
     if (newCount < 0)
         throw EListError(Format(QString::fromLatin1(SListCountError), {newCount}));
+    CheckTakeFrom(newCount, lnDeleted);
     // Bounded loops: a derived list that acts on each change cannot make them run forever.
     for (int n = Count() - newCount; n > 0 && Count() > newCount; --n)
         Delete(Count() - 1);
@@ -66,8 +67,12 @@ void TList::SetItem(int index, void* item)
 {
     if (index < 0 || index >= Count())
         IndexError(index);
-    if (items_.at(index) != item)
-        PutItem(index, item);
+    void* old = items_.at(index);
+    if (old == item)
+        return;
+    if (old)
+        CheckTake(old, lnDeleted);
+    PutItem(index, item);
 }
 
 int TList::Add(void* item)
@@ -89,6 +94,8 @@ void TList::Delete(int index)
 {
     if (index < 0 || index >= Count())
         IndexError(index);
+    if (void* item = items_.at(index))
+        CheckTake(item, lnDeleted);
     TakeItem(index, lnDeleted);
 }
 
@@ -103,7 +110,11 @@ int TList::Remove(void* item)
 void* TList::Extract(void* item)
 {
     const int index = IndexOf(item);
-    return index < 0 ? nullptr : TakeItem(index, lnExtracted);
+    if (index < 0)
+        return nullptr;
+    if (item)
+        CheckTake(item, lnExtracted);
+    return TakeItem(index, lnExtracted);
 }
 
 void TList::InsertItem(int index, void* item)
@@ -142,7 +153,10 @@ void TList::Exchange(int index1, int index2)
         IndexError(index1);
     if (index2 < 0 || index2 >= Count())
         IndexError(index2);
+    if (index1 == index2)
+        return;
     items_.swapItemsAt(index1, index2);
+    Reordered();
 }
 
 void TList::Move(int curIndex, int newIndex)
@@ -154,6 +168,7 @@ void TList::Move(int curIndex, int newIndex)
     if (curIndex < 0 || curIndex >= Count())
         IndexError(curIndex);
     items_.move(curIndex, newIndex);
+    Reordered();
 }
 
 void TList::Pack()
@@ -163,6 +178,7 @@ void TList::Pack()
 
 void TList::Clear()
 {
+    CheckTakeFrom(0, lnDeleted);
     // Take the items out first so that a notified owner sees a consistent, empty list.
     const QList<void*> old = std::exchange(items_, {});
     for (void* item : old)
@@ -172,10 +188,29 @@ void TList::Clear()
 
 void TList::Sort(const TListSortCompare& compare)
 {
-    if (Count() > 1)
-        QuickSortPointers(items_.data(), 0, Count() - 1, compare);
+    if (Count() < 2)
+        return;
+    const QList<void*> before = items_;
+    QuickSortPointers(items_.data(), 0, Count() - 1, compare);
+    if (items_ != before)
+        Reordered();
 }
 
 void TList::Notify(void*, TListNotification)
+{
+}
+
+void TList::CheckTake(void*, TListNotification)
+{
+}
+
+void TList::CheckTakeFrom(int index, TListNotification action)
+{
+    for (int i = index; i < Count(); ++i)
+        if (void* item = items_.at(i))
+            CheckTake(item, action);
+}
+
+void TList::Reordered()
 {
 }

@@ -6,6 +6,8 @@
 // Every way into and out of a list (Add, Insert, SetItem, Delete, Remove, Extract, SetCount)
 // goes through three protected operations, so that a list whose items must agree with
 // something else (a chart's series with their chart) can act on each change or refuse it.
+// Whatever takes items out asks CheckTake about each of them before it takes any, so that a
+// refusal leaves the whole list as it was; whatever reorders items tells Reordered.
 
 #include "platform/Persistent.h"
 
@@ -24,7 +26,7 @@ public:
     ~TList() override;
 
     int Count() const { return static_cast<int>(items_.size()); }
-    // Shrinking drops the last items; growing appends nulls. EListError for a negative count.
+    // Shrinking deletes the last items; growing appends nulls. EListError for a negative count.
     void SetCount(int newCount);
     void* Items(int index) const;
     void* operator[](int index) const { return Items(index); }
@@ -54,14 +56,22 @@ protected:
     virtual void Notify(void* item, TListNotification action);
     [[noreturn]] static void IndexError(int index);
 
+    // Asked about an item that is to be taken out (deleted or extracted), before anything is
+    // taken; throws to refuse. Not asked about null items.
+    virtual void CheckTake(void* item, TListNotification action);
+    // CheckTake for every item from index to the end, all before any goes.
+    void CheckTakeFrom(int index, TListNotification action);
+    // Told after Exchange, Move or Sort changed the order of the items.
+    virtual void Reordered();
+
     // Puts item at index (0..Count) and tells Notify. A derived list may act instead or throw
     // to refuse, leaving the list as it was.
     virtual void InsertItem(int index, void* item);
     // Takes the item at index (in range) out and tells Notify; returns it. A derived list
     // either takes it out or throws.
     virtual void* TakeItem(int index, TListNotification action);
-    // Replaces the item at index (in range) by a different one: the old one is deleted, then
-    // the new one added, each told to Notify.
+    // Replaces the item at index (in range) by a different one, once CheckTake let the old one
+    // go: the old one is deleted, then the new one added, each told to Notify.
     virtual void PutItem(int index, void* item);
 
 private:

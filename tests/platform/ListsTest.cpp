@@ -97,6 +97,10 @@ TEST(TObjectList, FreesWhatItOwns)
         EXPECT_EQ(liveCounters, 2);
         kept->Free();
         list.Add(new TCounted);
+        list.SetItem(1, list.Items(1)); // the item it holds there already stays
+        EXPECT_EQ(liveCounters, 2);
+        list.SetItem(1, new TCounted); // another one frees it
+        EXPECT_EQ(liveCounters, 2);
     }
     EXPECT_EQ(liveCounters, 0);
 
