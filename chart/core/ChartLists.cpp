@@ -5,7 +5,9 @@
 #include "chart/core/ChartSeries.h"
 #include "chart/core/TeeCustomTool.h"
 #include "platform/Exceptions.h"
+#include "platform/GuardedRef.h"
 
+#include <algorithm>
 #include <utility>
 
 const char* const ChartListNullMessage = "A chart's list holds no empty item";
@@ -17,8 +19,88 @@ void RefuseChartListChange(const char* message)
     throw EListError(QString::fromLatin1(message));
 }
 
+template <class T>
+void TChartMemberList<T>::Joined(T* member)
+{
+    if (TList::IndexOf(member) >= 0)
+        return;
+    const bool asked = member == FJoining && FJoinIndex <= TList::Count();
+    TList::InsertItem(asked ? FJoinIndex : TList::Count(), member);
+}
+
+template <class T>
+void TChartMemberList<T>::Left(T* member)
+{
+    const int index = TList::IndexOf(member);
+    if (index >= 0)
+        TList::TakeItem(index, lnDeleted);
+}
+
+template <class T>
+void TChartMemberList<T>::InsertItem(int index, void* item)
+{
+    T* member = static_cast<T*>(item);
+    if (!member)
+        RefuseNull();
+    if (const int at = TList::IndexOf(member); at >= 0) {
+        TList::Move(at, at < index ? index - 1 : index);
+        return;
+    }
+    // Whatever else joins meanwhile (a series' Added may add another) goes last.
+    const T* savedMember = std::exchange(FJoining, member);
+    const int savedIndex = std::exchange(FJoinIndex, index);
+    try {
+        Join(member, index);
+    } catch (...) {
+        FJoining = savedMember;
+        FJoinIndex = savedIndex;
+        throw;
+    }
+    FJoining = savedMember;
+    FJoinIndex = savedIndex;
+}
+
+template <class T>
+void* TChartMemberList<T>::TakeItem(int index, TListNotification action)
+{
+    T* member = TTypedList<T>::Items(index);
+    Leave(member, action);
+    // A member that did not take itself out (an override that stayed) is taken out here.
+    Left(member);
+    return member;
+}
+
+template <class T>
+void TChartMemberList<T>::PutItem(int index, void* item)
+{
+    T* member = static_cast<T*>(item);
+    if (!member)
+        RefuseNull();
+    // The member in its place leaves first, and its handlers may move or free the one put:
+    // where that one is is looked up afterwards.
+    const TGuardedRef<T> put(member);
+    TakeItem(index, lnDeleted);
+    if (!put)
+        return;
+    if (const int at = TList::IndexOf(member); at >= 0)
+        TList::Move(at, std::min(index, TList::Count() - 1));
+    else
+        InsertItem(std::min(index, TList::Count()), member);
+}
+
+template <class T>
+void TChartMemberList<T>::Reordered()
+{
+    FChart->Invalidate();
+}
+
+template class TChartMemberList<TChartSeries>;
+template class TChartMemberList<TTeeCustomTool>;
+template class TChartMemberList<TChartAxis>;
+
 void TChartSeriesList::Clear()
 {
+    CheckTakeFrom(0, lnDeleted);
     // From the first, as the chart removes all its series; bounded, whatever a series does.
     for (int n = Count(); n > 0 && Count() > 0; --n)
         Delete(0);
@@ -26,7 +108,7 @@ void TChartSeriesList::Clear()
 
 void TChartSeriesList::Join(TChartSeries* series, int)
 {
-    series->SetParentChart(FOwner);
+    series->SetParentChart(FChart);
 }
 
 void TChartSeriesList::Leave(TChartSeries* series, TListNotification)
@@ -43,17 +125,18 @@ TTeeCustomTool* TChartTools::Add(TTeeCustomTool* tool)
 {
     if (!tool)
         RefuseNull();
-    tool->SetParentChart(FOwner);
+    tool->SetParentChart(FChart);
     return tool;
 }
 
 void TChartTools::Clear()
 {
+    CheckTakeFrom(0, lnDeleted);
     for (int n = Count(); n > 0 && Count() > 0; --n) {
         TTeeCustomTool* tool = Items(0);
         // A tool whose link went with the chart's going is in the list still; one that joined
         // another chart since is that chart's.
-        const bool ours = !tool->ParentChart() || tool->ParentChart() == FOwner;
+        const bool ours = !tool->ParentChart() || tool->ParentChart() == FChart;
         Left(tool);
         if (ours)
             tool->Free();
@@ -62,7 +145,7 @@ void TChartTools::Clear()
 
 void TChartTools::Join(TTeeCustomTool* tool, int)
 {
-    tool->SetParentChart(FOwner);
+    tool->SetParentChart(FChart);
 }
 
 void TChartTools::Leave(TTeeCustomTool* tool, TListNotification)
@@ -92,9 +175,7 @@ void TChartAxes::FreeAxis(TChartAxis* axis)
 
 void TChartAxes::Clear()
 {
-    for (int i = 0; i < Count() && !FFreeingAll; ++i)
-        if (IsStandard(Items(i)))
-            RefuseChartListChange(StandardAxisMessage);
+    CheckTakeFrom(0, lnDeleted);
     for (int n = Count(); n > 0 && Count() > 0; --n) {
         TChartAxis* axis = Items(0);
         FreeAxis(axis);
@@ -122,12 +203,16 @@ void TChartAxes::PutItem(int index, void* item)
     TChartMemberList<TChartAxis>::PutItem(index, item);
 }
 
-void TChartAxes::Leave(TChartAxis* axis, TListNotification action)
+void TChartAxes::CheckTake(void* item, TListNotification action)
 {
     if (action == lnExtracted)
         RefuseChartListChange(AxisOfItsChartMessage);
-    if (IsStandard(axis) && !FFreeingAll)
+    if (IsStandard(static_cast<TChartAxis*>(item)) && !FFreeingAll)
         RefuseChartListChange(StandardAxisMessage);
+}
+
+void TChartAxes::Leave(TChartAxis* axis, TListNotification)
+{
     FreeAxis(axis);
 }
 

@@ -5,9 +5,6 @@
 #include "platform/Collection.h"
 #include "platform/Lists.h"
 
-#include <algorithm>
-#include <utility>
-
 class TChartAxis;
 class TChartSeries;
 class TCustomAxisPanel;
@@ -22,28 +19,23 @@ extern const char* const ChartListNullMessage;
 // tool's SetParentChart, an axis being made or freed), which place it in the list through
 // Joined and take it out through Left; every operation of the list itself goes through those
 // same operations of the member, or is refused with EListError and leaves the list as it was.
-// A member put where it already is moves there: a list holds each member once, and no null.
+// A list holds each member once, and no null. A member put in where it already is moves there;
+// put over another member (Put), it stands at that index once the other has left (the last
+// place when the list got shorter meanwhile). What reorders the members asks the chart for a
+// repaint.
 template <class T>
 class TChartMemberList : public TTypedList<T>
 {
+public:
+    explicit TChartMemberList(TCustomAxisPanel* chart) : FChart(chart) {}
+
 protected:
     // Told by a member that joined, while it joins: placed where the list's own Insert asked,
     // else last. Nothing when it is in already. Only the members' own joining and leaving
     // call these two.
-    void Joined(T* member)
-    {
-        if (TList::IndexOf(member) >= 0)
-            return;
-        const bool asked = member == FJoining && FJoinIndex <= TList::Count();
-        TList::InsertItem(asked ? FJoinIndex : TList::Count(), member);
-    }
+    void Joined(T* member);
     // Told by a member that left (or is going); nothing when it is not in.
-    void Left(T* member)
-    {
-        const int index = TList::IndexOf(member);
-        if (index >= 0)
-            TList::TakeItem(index, lnDeleted);
-    }
+    void Left(T* member);
 
     // The member at index joins the list's chart; it is in the list when it returns.
     virtual void Join(T* member, int index) = 0;
@@ -51,56 +43,30 @@ protected:
     virtual void Leave(T* member, TListNotification action) = 0;
     [[noreturn]] static void RefuseNull() { RefuseChartListChange(ChartListNullMessage); }
 
-    void InsertItem(int index, void* item) override
-    {
-        T* member = static_cast<T*>(item);
-        if (!member)
-            RefuseNull();
-        if (const int at = TList::IndexOf(member); at >= 0) {
-            TList::Move(at, at < index ? index - 1 : index);
-            return;
-        }
-        // Whatever else joins meanwhile (a series' Added may add another) goes last.
-        const T* savedMember = std::exchange(FJoining, member);
-        const int savedIndex = std::exchange(FJoinIndex, index);
-        try {
-            Join(member, index);
-        } catch (...) {
-            FJoining = savedMember;
-            FJoinIndex = savedIndex;
-            throw;
-        }
-        FJoining = savedMember;
-        FJoinIndex = savedIndex;
-    }
-    void* TakeItem(int index, TListNotification action) override
-    {
-        T* member = TTypedList<T>::Items(index);
-        Leave(member, action);
-        // A member that did not take itself out (an override that stayed) is taken out here.
-        Left(member);
-        return member;
-    }
-    void PutItem(int index, void* item) override
-    {
-        if (!item)
-            RefuseNull();
-        TakeItem(index, lnDeleted);
-        InsertItem(std::min(index, TList::Count()), item);
-    }
+    void InsertItem(int index, void* item) override;
+    void* TakeItem(int index, TListNotification action) override;
+    void PutItem(int index, void* item) override;
+    void Reordered() override;
+
+    TCustomAxisPanel* const FChart;
 
 private:
     const T* FJoining = nullptr;
     int FJoinIndex = -1;
 };
 
+// Made once, in ChartLists.cpp, where the members are whole.
+extern template class TChartMemberList<TChartSeries>;
+extern template class TChartMemberList<TTeeCustomTool>;
+extern template class TChartMemberList<TChartAxis>;
+
 // Series in drawing order; holds them without owning them. A series taken out by the list
 // leaves the chart and lives on; one put in leaves its former chart first.
 class TChartSeriesList : public TChartMemberList<TChartSeries>
 {
 public:
-    explicit TChartSeriesList(TCustomAxisPanel* owner) : FOwner(owner) {}
-    TCustomAxisPanel* Owner() const { return FOwner; }
+    explicit TChartSeriesList(TCustomAxisPanel* owner) : TChartMemberList(owner) {}
+    TCustomAxisPanel* Owner() const { return FChart; }
     TChartSeries* Get(int index) const { return Items(index); }
     void Put(int index, TChartSeries* series) { SetItem(index, series); }
     // Every series leaves the chart.
@@ -110,9 +76,6 @@ protected:
     friend class TCustomAxisPanel;
     void Join(TChartSeries* series, int index) override;
     void Leave(TChartSeries* series, TListNotification action) override;
-
-private:
-    TCustomAxisPanel* FOwner;
 };
 
 // The chart's tools; they enter and leave it through their SetParentChart. A tool taken out by
@@ -120,9 +83,9 @@ private:
 class TChartTools : public TChartMemberList<TTeeCustomTool>
 {
 public:
-    explicit TChartTools(TCustomAxisPanel* owner) : FOwner(owner) {}
+    explicit TChartTools(TCustomAxisPanel* owner) : TChartMemberList(owner) {}
     ~TChartTools() override;
-    TCustomAxisPanel* Owner() const { return FOwner; }
+    TCustomAxisPanel* Owner() const { return FChart; }
     TTeeCustomTool* Get(int index) const { return Items(index); }
     // Gives the tool this chart (it moves to the end when it has it already); returns it.
     TTeeCustomTool* Add(TTeeCustomTool* tool);
@@ -133,19 +96,17 @@ protected:
     friend class TTeeCustomTool;
     void Join(TTeeCustomTool* tool, int index) override;
     void Leave(TTeeCustomTool* tool, TListNotification action) override;
-
-private:
-    TCustomAxisPanel* FOwner;
 };
 
 // Every axis of a chart, standard and custom, in creation order. An axis belongs to the chart
-// that made it: the list can reorder its axes, and a custom axis taken out by Delete, Remove or
-// SetCount is freed as its collection frees it; anything else (putting in an axis, extracting
-// one, taking out a standard axis of a chart in use) is refused.
+// that made it: the list can reorder its axes, and a custom axis taken out by Delete, Remove,
+// SetCount or Put is freed as its collection frees it; anything else (putting in an axis of
+// no chart or another, extracting one, taking out a standard axis of a chart in use) is
+// refused before any axis goes.
 class TChartAxes : public TChartMemberList<TChartAxis>
 {
 public:
-    explicit TChartAxes(TCustomAxisPanel* chart) : FChart(chart) {}
+    explicit TChartAxes(TCustomAxisPanel* chart) : TChartMemberList(chart) {}
     ~TChartAxes() override;
     TCustomAxisPanel* Chart() const { return FChart; }
     TChartAxis* Get(int index) const { return Items(index); }
@@ -172,6 +133,8 @@ protected:
     friend class TCustomAxisPanel;
     void Join(TChartAxis* axis, int index) override;
     void Leave(TChartAxis* axis, TListNotification action) override;
+    // An axis is never extracted, and a standard one goes only with the chart.
+    void CheckTake(void* item, TListNotification action) override;
     // Refused before the axis in its place goes, unless the new one is of the list already.
     void PutItem(int index, void* item) override;
 
@@ -181,7 +144,6 @@ private:
     // Frees the axis as whoever owns it does.
     static void FreeAxis(TChartAxis* axis);
 
-    TCustomAxisPanel* FChart;
     bool FFastCalc = false;
     bool FFreeingAll = false;
 };

@@ -70,6 +70,9 @@ int TCustomAxisPanel::IndexOfAxis(const TChartAxis* axis) const
 void TCustomAxisPanel::ReleaseAxis(TChartAxis* axis)
 {
     FAxes.Left(axis);
+    // The axis is no longer drawn; a chart that goes draws nothing more.
+    if (!IsDestroying())
+        Invalidate();
 }
 
 TChartSeries* TCustomAxisPanel::GetAxisSeries(const TChartAxis* axis) const

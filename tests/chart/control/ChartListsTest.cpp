@@ -3,7 +3,11 @@
 // Each case ends in frees and paints that the address sanitizer watches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/components/Chart.h"
@@ -184,52 +188,163 @@ TEST(ChartLists, AToolPutInOrTakenOutByTheListJoinsOrLeavesTheChart)
     }
 }
 
+// The names of a list's members, in order.
+template <class List>
+std::string Names(List* list)
+{
+    std::string names;
+    for (int i = 0; i < list->Count(); ++i)
+        names += list->Items(i)->Name().toStdString();
+    return names;
+}
+
+// Frees a series when the chart tells that another one leaves.
+class TFreeWhenLeaving : public ITeeEventListener
+{
+public:
+    TFreeWhenLeaving(TChartSeries* leaving, TChartSeries* freed) : leaving(leaving), freed(freed) {}
+    void HandleTeeEvent(TTeeEvent* event) override
+    {
+        const auto* e = dynamic_cast<TTeeSeriesEvent*>(event);
+        if (e && e->Event == seRemove && e->Series == leaving && freed)
+            std::exchange(freed, nullptr)->Free();
+    }
+    TChartSeries* leaving;
+    TChartSeries* freed;
+};
+
+// The series list and the tools list reorder their members, and a member put where another of
+// the list stands takes that place, the other leaving; each asks for a repaint.
+TEST(ChartLists, TheListsReorderTheirMembersAndRepaint)
+{
+    using Op = std::function<void(TChart*)>;
+    const auto byNameDown = [](void* a, void* b) {
+        return static_cast<TComponent*>(b)->Name().compare(static_cast<TComponent*>(a)->Name());
+    };
+    const struct {
+        const char* name;
+        Op op;
+        const char* series; // the series list afterwards, A B C before
+        const char* tools;  // the tools list afterwards, X Y Z before
+    } cases[] = {
+        {"series Exchange", [](TChart* c) { c->SeriesList()->Exchange(0, 2); }, "CBA", "XYZ"},
+        {"series Move", [](TChart* c) { c->SeriesList()->Move(0, 2); }, "BCA", "XYZ"},
+        {"series Sort", [&](TChart* c) { c->SeriesList()->Sort(byNameDown); }, "CBA", "XYZ"},
+        {"series Insert member", [](TChart* c) { c->SeriesList()->Insert(0, c->Series(2)); }, "CAB", "XYZ"},
+        {"series Put later", [](TChart* c) { c->SeriesList()->Put(1, c->Series(0)); }, "CA", "XYZ"},
+        // The one put is not touched once the other's leaving freed it.
+        {"series Put, freed meanwhile",
+         [](TChart* c) {
+             TFreeWhenLeaving listener(c->Series(1), c->Series(0));
+             c->Listeners().Add(&listener);
+             c->SeriesList()->Put(1, c->Series(0));
+             c->Listeners().Remove(&listener);
+         },
+         "C", "XYZ"},
+        {"tools Exchange", [](TChart* c) { c->Tools()->Exchange(0, 2); }, "ABC", "ZYX"},
+        {"tools Move", [](TChart* c) { c->Tools()->Move(2, 0); }, "ABC", "ZXY"},
+        {"tools Put later", [](TChart* c) { c->Tools()->SetItem(1, c->Tools()->Get(0)); }, "ABC", "ZX"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TComponent form(nullptr);
+        TChart* chart = NewChart(&form);
+        for (const char* name : {"A", "B", "C"}) {
+            TLineSeries* series = NewSeries(&form);
+            series->SetName(QString::fromLatin1(name));
+            chart->AddSeries(series);
+        }
+        for (const char* name : {"X", "Y", "Z"}) {
+            auto* tool = new TCursorTool(&form);
+            tool->SetName(QString::fromLatin1(name));
+            chart->Tools()->Add(tool);
+        }
+        Paint(chart);
+        c.op(chart);
+        EXPECT_EQ(Names(chart->SeriesList()), c.series);
+        EXPECT_EQ(Names(chart->Tools()), c.tools);
+        EXPECT_TRUE(chart->NeedsPaint());
+        Paint(chart);
+    }
+}
+
+// The chart's axes by a letter each: the standard ones by name (Bottom, Top, Left, Right,
+// Depth), the two custom ones as c and s.
+std::string AxesOrder(TChart* chart, const TChartAxis* custom, const TChartAxis* second)
+{
+    std::string order;
+    for (int i = 0; i < chart->Axes()->Count(); ++i) {
+        const TChartAxis* axis = chart->Axes()->Items(i);
+        const TChartAxis* named[] = {chart->BottomAxis(), chart->TopAxis(), chart->LeftAxis(), chart->RightAxis(),
+                                     chart->DepthAxis(), custom, second};
+        order += "BTLRDcs?"[std::find(std::begin(named), std::end(named), axis) - std::begin(named)];
+    }
+    return order;
+}
+
 // An axis belongs to the chart that made it: the list reorders it, frees a custom one it takes
-// out, and refuses the rest, leaving every axis where it was.
+// out, and refuses the rest up front, leaving every axis where it was. What changes the axes
+// asks for a repaint; a refusal changes nothing.
 TEST(ChartLists, TheAxesListReordersFreesCustomAxesAndRefusesTheRest)
 {
-    using Op = std::function<void(TChartAxes*, TChartAxis* custom, TChartAxis* foreign)>;
+    struct Axes {
+        TChart* chart;
+        TChartAxis* custom; // a series stands on it
+        TChartAxis* second;
+        TChartAxis* foreign; // of another chart
+        TChartAxes* list() const { return chart->Axes(); }
+    };
+    using Op = std::function<void(const Axes&)>;
     const struct {
         const char* name;
         Op op;
         bool refused;
-        int customLeft; // custom axes the chart keeps
-        int customAt;   // where the custom axis ends, when kept
+        const char* order; // the axes afterwards
     } cases[] = {
-        {"Clear", [](TChartAxes* l, TChartAxis*, TChartAxis*) { l->Clear(); }, true, 1, 5},
-        {"Add foreign", [](TChartAxes* l, TChartAxis*, TChartAxis* f) { l->Add(f); }, true, 1, 5},
-        {"Insert foreign", [](TChartAxes* l, TChartAxis*, TChartAxis* f) { l->Insert(0, f); }, true, 1, 5},
-        {"Put foreign", [](TChartAxes* l, TChartAxis*, TChartAxis* f) { l->SetItem(5, f); }, true, 1, 5},
-        {"Add null", [](TChartAxes* l, TChartAxis*, TChartAxis*) { l->Add(nullptr); }, true, 1, 5},
-        {"Grow", [](TChartAxes* l, TChartAxis*, TChartAxis*) { l->SetCount(7); }, true, 1, 5},
-        {"Extract", [](TChartAxes* l, TChartAxis* a, TChartAxis*) { l->Extract(a); }, true, 1, 5},
-        {"Delete standard", [](TChartAxes* l, TChartAxis*, TChartAxis*) { l->Delete(0); }, true, 1, 5},
-        {"Put standard", [](TChartAxes* l, TChartAxis* a, TChartAxis*) { l->SetItem(2, a); }, true, 1, 5},
-        {"Insert own", [](TChartAxes* l, TChartAxis* a, TChartAxis*) { l->Insert(0, a); }, false, 1, 0},
-        {"Exchange", [](TChartAxes* l, TChartAxis*, TChartAxis*) { l->Exchange(0, 5); }, false, 1, 0},
-        {"Delete custom", [](TChartAxes* l, TChartAxis*, TChartAxis*) { l->Delete(5); }, false, 0, -1},
-        {"Remove custom", [](TChartAxes* l, TChartAxis* a, TChartAxis*) { l->Remove(a); }, false, 0, -1},
-        {"Shrink", [](TChartAxes* l, TChartAxis*, TChartAxis*) { l->SetCount(5); }, false, 0, -1},
+        {"Clear", [](const Axes& a) { a.list()->Clear(); }, true, "BTLRDcs"},
+        {"Add foreign", [](const Axes& a) { a.list()->Add(a.foreign); }, true, "BTLRDcs"},
+        {"Insert foreign", [](const Axes& a) { a.list()->Insert(0, a.foreign); }, true, "BTLRDcs"},
+        {"Put foreign", [](const Axes& a) { a.list()->SetItem(5, a.foreign); }, true, "BTLRDcs"},
+        {"Add null", [](const Axes& a) { a.list()->Add(nullptr); }, true, "BTLRDcs"},
+        {"Grow", [](const Axes& a) { a.list()->SetCount(8); }, true, "BTLRDcs"},
+        {"Extract", [](const Axes& a) { a.list()->Extract(a.custom); }, true, "BTLRDcs"},
+        {"Delete standard", [](const Axes& a) { a.list()->Delete(0); }, true, "BTLRDcs"},
+        {"Delete depth", [](const Axes& a) { a.list()->Delete(4); }, true, "BTLRDcs"},
+        {"Put standard", [](const Axes& a) { a.list()->SetItem(2, a.custom); }, true, "BTLRDcs"},
+        // The custom axes would go first, the depth axis is refused: none goes.
+        {"Shrink into the standard", [](const Axes& a) { a.list()->SetCount(3); }, true, "BTLRDcs"},
+        {"Insert own", [](const Axes& a) { a.list()->Insert(0, a.custom); }, false, "cBTLRDs"},
+        {"Exchange", [](const Axes& a) { a.list()->Exchange(0, 5); }, false, "cTLRDBs"},
+        {"Delete custom", [](const Axes& a) { a.list()->Delete(5); }, false, "BTLRDs"},
+        {"Remove custom", [](const Axes& a) { a.list()->Remove(a.custom); }, false, "BTLRDs"},
+        {"Shrink", [](const Axes& a) { a.list()->SetCount(5); }, false, "BTLRD"},
+        // The custom axis in its place goes; the one put stands there.
+        {"Put own later", [](const Axes& a) { a.list()->SetItem(5, a.chart->LeftAxis()); }, false, "BTRDsL"},
+        // No series stands on the second custom axis: its going is what is drawn anew.
+        {"Delete second", [](const Axes& a) { a.list()->Delete(6); }, false, "BTLRDc"},
+        {"CustomAxes Delete", [](const Axes& a) { a.chart->CustomAxes()->Delete(1); }, false, "BTLRDc"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TComponent form(nullptr);
         TChart* chart = NewChart(&form);
         auto* other = NewChart(nullptr);
-        auto* custom = static_cast<TChartAxis*>(chart->CustomAxes()->Add());
-        auto* foreign = static_cast<TChartAxis*>(other->CustomAxes()->Add());
+        const Axes axes{chart, static_cast<TChartAxis*>(chart->CustomAxes()->Add()),
+                        static_cast<TChartAxis*>(chart->CustomAxes()->Add()),
+                        static_cast<TChartAxis*>(other->CustomAxes()->Add())};
         TLineSeries* series = NewSeries(&form);
         chart->AddSeries(series);
-        series->SetCustomVertAxis(custom);
+        series->SetCustomVertAxis(axes.custom);
+        Paint(chart);
         if (c.refused)
-            EXPECT_THROW(c.op(chart->Axes(), custom, foreign), EListError);
+            EXPECT_THROW(c.op(axes), EListError);
         else
-            c.op(chart->Axes(), custom, foreign);
-        EXPECT_EQ(chart->Axes()->Count(), 5 + c.customLeft);
-        EXPECT_EQ(chart->CustomAxes()->Count(), c.customLeft);
-        EXPECT_EQ(chart->Axes()->IndexOf(custom), c.customAt);
-        EXPECT_EQ(chart->Axes()->IndexOf(chart->BottomAxis()) >= 0, true);
-        EXPECT_EQ(series->GetVertAxis(), c.customLeft ? custom : chart->LeftAxis());
+            c.op(axes);
+        const bool customKept = std::string(c.order).find('c') != std::string::npos;
+        EXPECT_EQ(AxesOrder(chart, customKept ? axes.custom : nullptr, axes.second), c.order);
+        EXPECT_EQ(chart->CustomAxes()->Count(), static_cast<int>(std::strlen(c.order)) - 5);
+        EXPECT_EQ(series->GetVertAxis(), customKept ? axes.custom : chart->LeftAxis());
+        EXPECT_EQ(chart->NeedsPaint(), !c.refused);
         other->Free();
         Paint(chart);
     }
