@@ -396,6 +396,8 @@ private:
     int ComputedZ() const { return FComputedZ; }
     void Teardown();
     void UnlinkFromSources();
+    // The series that the sources list names feed this series again.
+    void LinkToSources();
     void DropDataSources();
     void InternalAddDataSource(TComponent* value);
     // A source freed wherever it was has left the sources: without any left the series ends as
