@@ -221,6 +221,7 @@ public:
     // The axes in use, from the chart and the axis settings.
     TChartAxis* GetHorizAxis() const { return FUsedHorizAxis; }
     TChartAxis* GetVertAxis() const { return FUsedVertAxis; }
+    // In a chart, a custom axis of another chart goes first, as if it had been freed.
     void RecalcGetAxis();
     // Whether the series is plotted against the axis.
     virtual bool AssociatedToAxis(const TChartAxis* axis) const;
