@@ -163,6 +163,9 @@ TEST(ToolLinks, AMemberJoiningAnotherChartLetsGoOfLinksIntoTheChartItLeft)
         TPointSeries* stays = new TPointSeries(&form);
         TColorLineTool* line = new TColorLineTool(&form);
         TCursorTool* cursor = new TCursorTool(&form);
+        // On a series in no chart, which is of no chart the tool leaves.
+        TPointSeries* loose = new TPointSeries(&form);
+        TCursorTool* looseCursor = new TCursorTool(&form);
     };
     using Move = std::function<void(Charts&, TCustomChartElement*)>;
     const struct {
@@ -209,7 +212,9 @@ TEST(ToolLinks, AMemberJoiningAnotherChartLetsGoOfLinksIntoTheChartItLeft)
         c.line->SetAxis(c.up);
         c.cursor->SetParentChart(c.c1);
         c.cursor->SetSeries(c.stays);
-        for (TCustomChartElement* m : std::initializer_list<TCustomChartElement*>{c.s, c.line, c.cursor})
+        c.looseCursor->SetParentChart(c.c1);
+        c.looseCursor->SetSeries(c.loose);
+        for (TCustomChartElement* m : std::initializer_list<TCustomChartElement*>{c.s, c.line, c.cursor, c.looseCursor})
             row.move(c, m);
         TChartAxis* const kept = row.keeps ? c.up : nullptr;
         EXPECT_EQ(c.s->CustomHorizAxis(), row.keeps ? c.across : nullptr);
@@ -225,6 +230,7 @@ TEST(ToolLinks, AMemberJoiningAnotherChartLetsGoOfLinksIntoTheChartItLeft)
         }
         EXPECT_EQ(c.line->Axis(), kept);
         EXPECT_EQ(c.cursor->Series(), row.keeps ? c.stays : nullptr);
+        EXPECT_EQ(c.looseCursor->Series(), c.loose);
         if (!row.keeps) {
             // Given an axis again, the tool still goes to the axis' chart.
             c.line->SetAxis(c.up);
