@@ -157,10 +157,8 @@ namespace {
 // custom axes in collection order. Reordering the chart's list of all axes changes none of it.
 TChartAxis* StoredAxis(TCustomAxisPanel* chart, int64_t index)
 {
-    TChartAxis* const standard[] = {chart->BottomAxis(), chart->TopAxis(), chart->LeftAxis(), chart->RightAxis(),
-                                    chart->DepthAxis()};
     if (index >= 0 && index < 5)
-        return standard[index];
+        return chart->StandardAxis(static_cast<int>(index));
     if (index >= 5 && index - 5 < chart->CustomAxes()->Count())
         return chart->CustomAxes()->Get(static_cast<int>(index - 5));
     return nullptr;
