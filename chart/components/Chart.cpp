@@ -79,9 +79,11 @@ TAllAxisSavedScales TCustomChart::SaveScales()
     TAllAxisSavedScales saved(static_cast<size_t>(AxisCount()));
     for (int i = 0; i < AxisCount(); ++i) {
         TChartAxis* axis = AxisAt(i);
+        TAxisSavedScale& entry = saved[static_cast<size_t>(i)];
+        entry.Axis = std::make_unique<TGuardedRef<TChartAxis>>(axis);
         if (axis->IsDepthAxis())
             continue;
-        TAxisSavedScales& s = saved[static_cast<size_t>(i)];
+        TAxisSavedScales& s = entry.Scales;
         s.Automatic = axis->Automatic();
         s.AutomaticMinimum = axis->AutomaticMinimum();
         s.AutomaticMaximum = axis->AutomaticMaximum();
@@ -93,12 +95,11 @@ TAllAxisSavedScales TCustomChart::SaveScales()
 
 void TCustomChart::RestoreScales(TAllAxisSavedScales& Saved)
 {
-    const int n = std::min(AxisCount(), static_cast<int>(Saved.size()));
-    for (int i = 0; i < n; ++i) {
-        TChartAxis* axis = AxisAt(i);
-        if (axis->IsDepthAxis())
+    for (const TAxisSavedScale& entry : Saved) {
+        TChartAxis* axis = entry.Axis ? entry.Axis->Get() : nullptr;
+        if (!axis || axis->IsDepthAxis())
             continue;
-        const TAxisSavedScales& s = Saved[static_cast<size_t>(i)];
+        const TAxisSavedScales& s = entry.Scales;
         axis->SetAutomatic(s.Automatic);
         axis->SetAutomaticMinimum(s.AutomaticMinimum);
         axis->SetAutomaticMaximum(s.AutomaticMaximum);

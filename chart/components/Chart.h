@@ -13,6 +13,7 @@
 #include "chart/components/ChartWalls.h"
 #include "chart/core/CustomAxisPanel.h"
 #include "chart/core/TeeCustomTool.h"
+#include "platform/GuardedRef.h"
 
 class TChartAxis;
 class TChartSeries;
@@ -30,7 +31,14 @@ struct TAxisSavedScales {
 };
 #pragma pack(pop)
 static_assert(sizeof(TAxisSavedScales) == 19);
-using TAllAxisSavedScales = std::vector<TAxisSavedScales>;
+
+// The saved scales of one axis, with the axis they belong to: whatever reorders the chart's
+// axes meanwhile, each gets back its own, and one that went gets nothing.
+struct TAxisSavedScale {
+    std::unique_ptr<TGuardedRef<TChartAxis>> Axis;
+    TAxisSavedScales Scales;
+};
+using TAllAxisSavedScales = std::vector<TAxisSavedScale>;
 
 enum TChartClickedPartStyle : uint8_t {
     cpNone, cpLegend, cpAxis, cpSeries, cpTitle, cpFoot, cpChartRect, cpSeriesMarks, cpSubTitle, cpSubFoot
@@ -138,7 +146,10 @@ public:
     // ---- services ----
     QString FormattedLegend(int Index);
     QString InternalFormattedLegend(TCustomChartLegend* ALegend, int Index);
+    // One entry per axis; the depth axis' scales are left zero.
     TAllAxisSavedScales SaveScales();
+    // Each axis still there but the depth axis takes its own entry; axes made since keep their
+    // scales. Empties Saved.
     void RestoreScales(TAllAxisSavedScales& Saved);
     bool ScalesSaved() const { return !FScalesNotSaved; }
     void SeriesUp(TChartSeries* ASeries);

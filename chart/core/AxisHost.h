@@ -59,8 +59,11 @@ public:
     virtual bool AxisHasIndexSeriesUpTo(const TChartAxis* axis, int count) = 0;
 
     // --- drawing ---
-    // The axis at a position of the axes list (0 bottom, 1 top, 2 left, 3 right, 4 depth).
+    // The axis at a position of the axes list, which may have been reordered.
     virtual TChartAxis* AxisAt(int index) const = 0;
+    // A standard axis by its kind, wherever it stands in the list: 0 bottom, 1 top, 2 left,
+    // 3 right, 4 depth; null for any other number.
+    virtual TChartAxis* StandardAxis(int which) const = 0;
     // The panel that shapes of the axis (title, label boxes) repaint; may be null.
     virtual TCustomTeePanel* AxisShapeParent() = 0;
     virtual TCanvas3D* AxisCanvas() = 0;

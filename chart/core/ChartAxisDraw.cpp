@@ -492,7 +492,7 @@ void TChartAxis::DrawAxisLine(int32_t w)
     const TRect chart = FParentChart->AxisChartRect();
     const int32_t d = ZPixel;
     auto wallOf = [this](int index) {
-        TChartAxis* axis = FParentChart->AxisAt(index);
+        TChartAxis* axis = FParentChart->StandardAxis(index);
         return axis ? FParentChart->CalcWallSize(axis) : 0;
     };
     if (FIsDepthAxis) {

@@ -516,6 +516,15 @@ void TChartSeries::RecalcGetAxis()
         FUsedVertAxis = nullptr;
         return;
     }
+    // A custom axis of another chart (the one the series left, or a copied series' chart) is
+    // none of this one's: the link goes as the axis' going would take it, which recalculates.
+    const auto foreign = [chart](const TChartAxis* axis) {
+        return axis && axis->ParentChart() != static_cast<TAxisHost*>(chart);
+    };
+    if (foreign(FCustomHorizAxis))
+        return CustomAxisGone(true);
+    if (foreign(FCustomVertAxis))
+        return CustomAxisGone(false);
     FUsedHorizAxis = chart->BottomAxis();
     if (FHorizAxis == aTopAxis)
         FUsedHorizAxis = chart->TopAxis();

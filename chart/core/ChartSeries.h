@@ -221,6 +221,7 @@ public:
     // The axes in use, from the chart and the axis settings.
     TChartAxis* GetHorizAxis() const { return FUsedHorizAxis; }
     TChartAxis* GetVertAxis() const { return FUsedVertAxis; }
+    // In a chart, a custom axis of another chart goes first, as if it had been freed.
     void RecalcGetAxis();
     // Whether the series is plotted against the axis.
     virtual bool AssociatedToAxis(const TChartAxis* axis) const;
@@ -396,6 +397,8 @@ private:
     int ComputedZ() const { return FComputedZ; }
     void Teardown();
     void UnlinkFromSources();
+    // The series that the sources list names feed this series again.
+    void LinkToSources();
     void DropDataSources();
     void InternalAddDataSource(TComponent* value);
     // A source freed wherever it was has left the sources: without any left the series ends as

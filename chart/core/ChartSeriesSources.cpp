@@ -82,7 +82,19 @@ void TChartSeries::Added()
     if (FSeriesColor == clDefault)
         SetSeriesColor(ParentChart()->GetFreeSeriesColor(true));
     RecalcGetAxis();
+    LinkToSources();
     CheckDataSource();
+}
+
+void TChartSeries::LinkToSources()
+{
+    // The sources list is what the series follows; the sources' side of the link lapses while
+    // the series is in no chart and is made again here. A source that the series feeds itself
+    // (no operation lets one in) would feed it from itself without end, and stays unlinked.
+    for (TComponent* c : FDataSources.Items()) {
+        if (auto* s = dynamic_cast<TChartSeries*>(c); s && !s->IsFedBy(this))
+            s->AddLinkedSeries(this);
+    }
 }
 
 void TChartSeries::Removed()

@@ -98,8 +98,12 @@ void TCustomAxisPanel::InternalAddSeries(TChartSeries* series)
 {
     if (FSeriesList.IndexOf(series) >= 0 || series->ParentChart() != this)
         return;
-    // The series' own SetParentChart has stored the chart already; Added may need it.
+    // The series' own SetParentChart has stored the chart already; Added may need it. Added
+    // refills the series, whose handlers may free it or move it on: then it joins nothing.
+    const TGuardedRef<TChartSeries> alive(series);
     series->Added();
+    if (!alive || series->ParentChart() != this)
+        return;
     FSeriesList.Joined(series);
     BroadcastSeriesEvent(series, seAdd);
     Invalidate();

@@ -224,6 +224,7 @@ public:
     bool AxisIsDateTime(const TChartAxis* axis) override;
     bool AxisHasIndexSeriesUpTo(const TChartAxis* axis, int count) override;
     TChartAxis* AxisAt(int index) const override { return FAxes.Get(index); }
+    TChartAxis* StandardAxis(int which) const override;
     TCustomTeePanel* AxisShapeParent() override { return this; }
     TCanvas3D* AxisCanvas() override { return Canvas3D(); }
     bool AxisView3D() const override { return View3D(); }

@@ -59,6 +59,12 @@ TCollection* TCustomAxisPanel::CustomAxesCollection()
     return FCustomAxes.get();
 }
 
+TChartAxis* TCustomAxisPanel::StandardAxis(int which) const
+{
+    TChartAxis* const standard[] = {FBottomAxis, FTopAxis, FLeftAxis, FRightAxis, FDepthAxis};
+    return which >= 0 && which < 5 ? standard[which] : nullptr;
+}
+
 int TCustomAxisPanel::IndexOfAxis(const TChartAxis* axis) const
 {
     for (int i = 0; i < FAxes.Count(); ++i)

@@ -125,7 +125,8 @@ void TCustomAxisPanel::CalcAxisRects()
         if (!IsAxisVisible(axis))
             continue;
         TRect shrunk = r;
-        axis->CalcRect(shrunk, i < 5);
+        // The standard axes take room from the plot; custom axes stand inside it.
+        axis->CalcRect(shrunk, !axis->IsCustom());
         TRect common;
         if (IntersectRect(common, shrunk, r))
             r = shrunk;

@@ -100,6 +100,16 @@ void TTeeCustomToolSeries::SetSeries(TChartSeries* value)
     FSeries = value;
 }
 
+void TTeeCustomToolSeries::SetParentChart(TCustomAxisPanel* value)
+{
+    TTeeCustomTool::SetParentChart(value);
+    const TCustomAxisPanel* chart = ParentChart();
+    if (chart && FSeries && FSeries->ParentChart() && FSeries->ParentChart() != chart) {
+        FSeries = nullptr;
+        SeriesGone();
+    }
+}
+
 // A series in no chart has no axes: the tool then works on its own chart's.
 TChartAxis* TTeeCustomToolSeries::GetHorizAxis() const
 {
@@ -130,6 +140,43 @@ void TTeeCustomToolAxis::SetAxis(TChartAxis* value)
     Repaint();
 }
 
+void TTeeCustomToolAxis::SetParentChart(TCustomAxisPanel* value)
+{
+    TTeeCustomTool::SetParentChart(value);
+    // SetAxis stores the axis before it moves the tool to the axis' chart, which keeps it.
+    const TCustomAxisPanel* chart = ParentChart();
+    if (chart && FAxis && FAxis->ParentChart() != static_cast<const TAxisHost*>(chart)) {
+        FAxis = nullptr;
+        AxisGone();
+    }
+}
+
+namespace {
+
+// The chart's axes in the order a chart is made and read: the five standard axes, then the
+// custom axes in collection order. Reordering the chart's list of all axes changes none of it.
+TChartAxis* StoredAxis(TCustomAxisPanel* chart, int64_t index)
+{
+    if (index >= 0 && index < 5)
+        return chart->StandardAxis(static_cast<int>(index));
+    if (index >= 5 && index - 5 < chart->CustomAxes()->Count())
+        return chart->CustomAxes()->Get(static_cast<int>(index - 5));
+    return nullptr;
+}
+
+int64_t StoredAxisIndex(TCustomAxisPanel* chart, const TChartAxis* axis)
+{
+    for (int64_t i = 0; i < 5; ++i)
+        if (StoredAxis(chart, i) == axis)
+            return i;
+    const TCollection* custom = chart->CustomAxes();
+    if (axis && axis->Collection() == custom)
+        return 5 + axis->Index();
+    return -1;
+}
+
+} // namespace
+
 void TTeeCustomToolAxis::DefineProperties(TTeeFiler& filer)
 {
     TTeeCustomTool::DefineProperties(filer);
@@ -137,10 +184,9 @@ void TTeeCustomToolAxis::DefineProperties(TTeeFiler& filer)
     filer.DefineProperty(
         "AxisID",
         [this](const QString& v) {
-            const int64_t index = TeeTextInt(v, -1);
-            if (ParentChart() && index >= 0 && index < ParentChart()->Axes()->Count())
-                SetAxis(ParentChart()->Axes()->Get(static_cast<int>(index)));
+            if (TChartAxis* axis = ParentChart() ? StoredAxis(ParentChart(), TeeTextInt(v, -1)) : nullptr)
+                SetAxis(axis);
         },
-        [this] { return TeeIntText(ParentChart() ? ParentChart()->Axes()->IndexOf(FAxis) : -1); },
+        [this] { return TeeIntText(ParentChart() ? StoredAxisIndex(ParentChart(), FAxis) : -1); },
         FAxis != nullptr);
 }

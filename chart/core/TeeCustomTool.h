@@ -81,6 +81,8 @@ public:
     TChartSeries* Series() const { return FSeries; }
     // No repaint.
     virtual void SetSeries(TChartSeries* value);
+    // Joining a chart, the tool lets go of a series of another chart as if it had been freed.
+    void SetParentChart(TCustomAxisPanel* value) override;
     // The series' axes, else (no series, or one in no chart) the chart's bottom and left axes
     // (the tool then needs a chart).
     TChartAxis* GetHorizAxis() const;
@@ -110,8 +112,11 @@ public:
     TChartAxis* Axis() const { return FAxis; }
     // The tool moves to the axis' chart (none for no axis) and repaints.
     virtual void SetAxis(TChartAxis* value);
+    // Joining a chart, the tool lets go of an axis of another chart as if it had been freed.
+    void SetParentChart(TCustomAxisPanel* value) override;
     QString GetEditorClass() const override { return QStringLiteral("TAxisToolEditor"); }
-    // "AxisID": the axis' place in its chart's list of all axes.
+    // "AxisID": the axis by its place among the chart's axes as a chart reads them: 0 to 4 the
+    // bottom, top, left, right and depth axes, then 5 on the custom axes in collection order.
     void DefineProperties(TTeeFiler& filer) override;
 
 protected:

@@ -40,6 +40,8 @@ public:
     }
 
     TChartAxis* AxisAt(int index) const override { return index < axes.size() ? axes[index] : nullptr; }
+    // Tests make the standard axes first.
+    TChartAxis* StandardAxis(int which) const override { return which < 5 ? AxisAt(which) : nullptr; }
     TCustomTeePanel* AxisShapeParent() override { return shapeParent; }
     TCanvas3D* AxisCanvas() override { return canvas; }
     bool AxisView3D() const override { return view3D; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SeriesTestChart.h"
 #include "chart/core/Callout.h"
 #include "chart/core/ColorPalette.h"
@@ -535,3 +537,99 @@ TEST(SeriesSources, ASeriesSourceMovesOnlyToASeriesThatTakesIt)
 }
 
 } // namespace
+
+// A fed series that leaves its chart and joins one follows its sources again, whichever way it
+// moved and wherever its source is then; with a function (a moving copy) or without.
+TEST(SeriesSources, AFedSeriesThatJoinsAChartFollowsItsSourcesAgain)
+{
+    using Move = std::function<void(TTestChart& c1, TTestChart& c2, TChartSeries* s, TChartSeries* f)>;
+    const struct {
+        const char* name;
+        Move move;
+    } moves[] = {
+        {"its own SetParentChart", [](TTestChart&, TTestChart& c2, TChartSeries*, TChartSeries* f) {
+             f->SetParentChart(&c2);
+         }},
+        {"the other chart's Add", [](TTestChart&, TTestChart& c2, TChartSeries*, TChartSeries* f) {
+             c2.SeriesList()->Add(f);
+         }},
+        {"Remove and Add back", [](TTestChart& c1, TTestChart&, TChartSeries*, TChartSeries* f) {
+             c1.SeriesList()->Remove(f);
+             c1.SeriesList()->Add(f);
+         }},
+        {"Extract and Insert", [](TTestChart& c1, TTestChart&, TChartSeries*, TChartSeries* f) {
+             c1.SeriesList()->Extract(f);
+             c1.SeriesList()->Insert(0, f);
+         }},
+        {"Extract and Insert in the other chart", [](TTestChart& c1, TTestChart& c2, TChartSeries*, TChartSeries* f) {
+             c1.SeriesList()->Extract(f);
+             c2.SeriesList()->Insert(0, f);
+         }},
+        {"the source in no chart", [](TTestChart&, TTestChart& c2, TChartSeries* s, TChartSeries* f) {
+             f->SetParentChart(nullptr);
+             s->SetParentChart(nullptr);
+             f->SetParentChart(&c2);
+         }},
+        {"the source moved meanwhile", [](TTestChart&, TTestChart& c2, TChartSeries* s, TChartSeries* f) {
+             f->SetParentChart(nullptr);
+             s->SetParentChart(&c2);
+             f->SetParentChart(&c2);
+         }},
+    };
+    for (const bool withFunction : {false, true}) {
+        for (const auto& m : moves) {
+            SCOPED_TRACE(std::string(m.name) + (withFunction ? ", moving copy" : ", plain copy"));
+            TTestChart c1;
+            TTestChart c2;
+            auto* s = new TChartSeries(&c1);
+            auto* f = new TChartSeries(&c1);
+            c1.AddSeries(s);
+            c1.AddSeries(f);
+            s->Add(1);
+            s->Add(2);
+            s->Add(3);
+            if (withFunction) {
+                auto* copy = new TSumMovingFunction(&c1);
+                copy->SetPeriod(1);
+                f->SetFunction(copy);
+            }
+            f->SetDataSource(s);
+            m.move(c1, c2, s, f);
+            EXPECT_EQ(s->LinkedSeries()->Items(), QList<TChartSeries*>{f});
+            s->AddXY(3, 40);
+            s->RefreshSeries();
+            EXPECT_EQ(Points(*f), (PointList{{0, 1}, {1, 2}, {2, 3}, {3, 40}}));
+            // Out of any chart the series follows nothing, and its sources still close a circle.
+            f->SetParentChart(nullptr);
+            EXPECT_TRUE(s->LinkedSeries()->IsEmpty());
+            s->SetParentChart(&c1);
+            EXPECT_THROW(s->SetDataSource(f), ChartException);
+            delete f;
+            delete s;
+        }
+    }
+}
+
+// A series joining a chart is refilled from its source, and its clearing handler may free it or
+// send it on to a third chart: the chart it was joining does not list it.
+TEST(SeriesSources, ASeriesThatItsRefillOnJoiningTakesAwayIsNotListed)
+{
+    for (const bool frees : {true, false}) {
+        SCOPED_TRACE(frees ? "freed" : "sent on");
+        TTestChart c1, c2, c3;
+        auto* s = new TChartSeries(&c1);
+        auto* f = new TChartSeries(&c1);
+        c1.AddSeries(s);
+        c1.AddSeries(f);
+        s->Add(1);
+        f->SetDataSource(s);
+        bool done = false;
+        f->OnClearValues = [&](TChartSeries* x) {
+            if (!std::exchange(done, true))
+                frees ? x->Free() : x->SetParentChart(&c3);
+        };
+        c2.SeriesList()->Add(f);
+        EXPECT_EQ(c2.SeriesCount(), 0);
+        EXPECT_EQ(c3.SeriesCount(), frees ? 0 : 1);
+    }
+}

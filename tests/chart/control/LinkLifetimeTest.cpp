@@ -58,7 +58,8 @@ TEST(LinkLifetime, AFormFreedWithASeriesSourceAndItsSeries)
 }
 
 // A custom axis freed while a series that stands on it is out of the axis' chart leaves the
-// series on the default axis of that side, wherever the series went meanwhile.
+// series on the default axis of that side, wherever the series went meanwhile. In another chart
+// the series has let go of the axis already, as if it had been freed then.
 TEST(LinkLifetime, ACustomAxisDeletedWhileItsSeriesIsAway)
 {
     enum Away { OutOfAnyChart, InAnotherChart, CopiedToAnotherChart, FormatCopiedToAnotherChart };
@@ -85,7 +86,7 @@ TEST(LinkLifetime, ACustomAxisDeletedWhileItsSeriesIsAway)
         case CopiedToAnotherChart: copy->Assign(series); away_series = copy; break;
         case FormatCopiedToAnotherChart: copy->AssignFormat(series); away_series = copy; break;
         }
-        ASSERT_EQ(away_series->CustomVertAxis(), axis);
+        ASSERT_EQ(away_series->CustomVertAxis(), away == OutOfAnyChart ? axis : nullptr);
         Paint(*other);
         delete axis;
         EXPECT_EQ(away_series->CustomVertAxis(), nullptr);

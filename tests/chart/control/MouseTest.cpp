@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/chart/control/ChartFixture.h"
 
 namespace {
@@ -73,6 +75,56 @@ TEST(ChartZoom, TwoZoomsAndOneBackwardDragReturnToTheStart)
     m.ExpectAxis(m.chart->LeftAxis(), 0, 100);
     EXPECT_FALSE(m.chart->ScalesSaved());
     EXPECT_FALSE(m.chart->Zoomed());
+}
+
+// The undo gives each axis its own saved scales whatever happened to the axes since the zoom:
+// an axis that went gets nothing, one made since keeps its own.
+TEST(ChartZoom, UndoGivesEachAxisItsOwnScalesAfterTheAxesChanged)
+{
+    const struct {
+        const char* name;
+        std::function<TChartAxis*(TCustomChart*)> change; // the axis it makes, if any
+    } cases[] = {
+        {"the first custom axis deleted from its collection",
+         [](TCustomChart* c) {
+             c->CustomAxes()->Delete(0);
+             return nullptr;
+         }},
+        {"the first custom axis deleted from the axes list",
+         [](TCustomChart* c) {
+             c->Axes()->Delete(5);
+             return nullptr;
+         }},
+        {"the left and right axes exchanged",
+         [](TCustomChart* c) {
+             c->Axes()->Exchange(2, 3);
+             return nullptr;
+         }},
+        {"a custom axis deleted and another made", [](TCustomChart* c) {
+             c->CustomAxes()->Delete(0);
+             auto* made = static_cast<TChartAxis*>(c->CustomAxes()->Add());
+             made->SetMinMax(5, 7);
+             return made;
+         }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        MouseChart m;
+        m.FixAxis(m.chart->RightAxis(), 0, 10);
+        static_cast<TChartAxis*>(m.chart->CustomAxes()->Add())->SetMinMax(0, 50);
+        auto* a6 = static_cast<TChartAxis*>(m.chart->CustomAxes()->Add());
+        a6->SetMinMax(100, 200);
+        m.chart->ZoomRect(TRect(100, 100, 300, 300));
+        ASSERT_NE(m.chart->LeftAxis()->Maximum(), 100);
+        TChartAxis* made = row.change(m.chart.get());
+        m.chart->UndoZoom();
+        m.ExpectAxis(m.chart->LeftAxis(), 0, 100);
+        m.ExpectAxis(m.chart->RightAxis(), 0, 10);
+        m.ExpectAxis(m.chart->BottomAxis(), 0, 100);
+        m.ExpectAxis(a6, 100, 200);
+        if (made)
+            m.ExpectAxis(made, 5, 7);
+    }
 }
 
 TEST(ChartZoom, HorizontalZoomSpansTheChartHeightAndAnimationRepaintsEachStep)

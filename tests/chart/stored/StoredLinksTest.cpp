@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "chart/components/Chart.h"
 #include "chart/components/Series.h"
 #include "chart/components/TeeTools.h"
@@ -344,3 +346,100 @@ TEST(StoredLinks, LineEndsAndSpacesAfterNamesAndReferences)
 }
 
 } // namespace
+
+// An axis tool reads back on the axis it was on, however the chart's axes were reordered before
+// the write: the stored place is the one a chart reads (the five standard axes, then the custom
+// axes in collection order), whatever the order of the chart's list of all axes.
+TEST(StoredLinks, AnAxisToolReadsBackOnItsAxisAfterTheAxesWereReordered)
+{
+    // The custom axis of a chart that ends at max.
+    const auto custom = [](double max) {
+        return [max](TChart* c) {
+            for (int i = 0; i < c->CustomAxes()->Count(); ++i)
+                if (c->CustomAxes()->Get(i)->Maximum() == max)
+                    return c->CustomAxes()->Get(i);
+            return static_cast<TChartAxis*>(nullptr);
+        };
+    };
+    using Axis = std::function<TChartAxis*(TChart*)>;
+    const struct {
+        const char* name;
+        Axis on;
+        std::function<void(TChart*)> reorder;
+    } cases[] = {
+        {"the second custom axis moved first in its collection", custom(60),
+         [](TChart* c) { c->CustomAxes()->Items(1)->SetIndex(0); }},
+        {"the bottom and left axes exchanged", [](TChart* c) { return c->LeftAxis(); },
+         [](TChart* c) { c->Axes()->Exchange(0, 2); }},
+        {"a custom axis moved to the front", custom(60), [](TChart* c) { c->Axes()->Move(6, 0); }},
+        {"a custom axis inserted at the front", custom(60),
+         [](TChart* c) { c->Axes()->Insert(0, c->CustomAxes()->Get(1)); }},
+        {"the depth axis behind a custom axis moved to the front", [](TChart* c) { return c->DepthAxis(); },
+         [](TChart* c) { c->Axes()->Move(5, 0); }},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Form a;
+        for (double max : {50, 60})
+            static_cast<TChartAxis*>(a.chart->CustomAxes()->Add())->SetMinMax(0, max);
+        a.Add<TLineSeries>("Line")->SetCustomVertAxis(custom(60)(a.chart));
+        a.Add<TColorLineTool>()->SetAxis(row.on(a.chart));
+        row.reorder(a.chart);
+        const QString text = TeeWriteProperties(*a.chart);
+
+        Form b;
+        TeeReadProperties(*b.chart, text);
+        ASSERT_EQ(b.chart->Tools()->Count(), 1);
+        EXPECT_EQ(b.Tool<TColorLineTool>(0)->Axis(), row.on(b.chart));
+        EXPECT_EQ(b.chart->Series(0)->CustomVertAxis(), custom(60)(b.chart));
+        EXPECT_EQ(TeeWriteProperties(*b.chart).toStdString(), text.toStdString());
+    }
+}
+
+// A text written before the stored place of an axis was fixed (the tools on the left axis, the
+// depth axis and the second custom axis) reads as it did, and is written again as it was.
+TEST(StoredLinks, AnAxisToolOfAnEarlierTextReadsOnTheSameAxis)
+{
+    const QString text = "CustomAxes.Count=2\n"
+                         "CustomAxes.0.Automatic=False\n"
+                         "CustomAxes.0.AutomaticMaximum=False\n"
+                         "CustomAxes.0.AutomaticMinimum=False\n"
+                         "CustomAxes.0.Horizontal=False\n"
+                         "CustomAxes.0.OtherSide=False\n"
+                         "CustomAxes.0.Maximum=50\n"
+                         "CustomAxes.0.Minimum=0\n"
+                         "CustomAxes.1.Automatic=False\n"
+                         "CustomAxes.1.AutomaticMaximum=False\n"
+                         "CustomAxes.1.AutomaticMinimum=False\n"
+                         "CustomAxes.1.Horizontal=False\n"
+                         "CustomAxes.1.OtherSide=False\n"
+                         "CustomAxes.1.Maximum=60\n"
+                         "CustomAxes.1.Minimum=0\n"
+                         "Components.Count=3\n"
+                         "Components.0.Class=TColorLineTool\n"
+                         "Components.0.Name=\n"
+                         "Components.0.AxisID=2\n"
+                         "Components.1.Class=TColorLineTool\n"
+                         "Components.1.Name=\n"
+                         "Components.1.AxisID=4\n"
+                         "Components.2.Class=TColorLineTool\n"
+                         "Components.2.Name=\n"
+                         "Components.2.AxisID=6\n"
+                         "Title.Left=0\n"
+                         "Title.Top=0\n"
+                         "SubTitle.Left=0\n"
+                         "SubTitle.Top=0\n"
+                         "Foot.Left=0\n"
+                         "Foot.Top=0\n"
+                         "SubFoot.Left=0\n"
+                         "SubFoot.Top=0\n"
+                         "Legend.Left=0\n"
+                         "Legend.Top=0";
+    Form b;
+    TeeReadProperties(*b.chart, text);
+    ASSERT_EQ(b.chart->Tools()->Count(), 3);
+    EXPECT_EQ(b.Tool<TColorLineTool>(0)->Axis(), b.chart->LeftAxis());
+    EXPECT_EQ(b.Tool<TColorLineTool>(1)->Axis(), b.chart->DepthAxis());
+    EXPECT_EQ(b.Tool<TColorLineTool>(2)->Axis(), b.chart->CustomAxes()->Get(1));
+    EXPECT_EQ(TeeWriteProperties(*b.chart).toStdString(), text.toStdString());
+}

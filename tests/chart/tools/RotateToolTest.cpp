@@ -217,3 +217,28 @@ TEST(RotateTool, WithAVisiblePenOnlyAWireBoxMovesUntilRelease)
     click.chart->MouseUp(mbLeft, 0, 100, 100);
     EXPECT_FALSE(click.chart->RepaintEnabled());
 }
+
+// A rotate tool moved to another chart in the middle of a drag leaves the drag behind: once the
+// first chart is freed, moves and a release on the new chart turn nothing there.
+TEST(RotateTool, ADragDoesNotFollowTheToolToAnotherChart)
+{
+    for (const bool wire : {false, true}) {
+        SCOPED_TRACE(wire ? "wire box" : "no wire box");
+        RotateChart r;
+        r.tool->Pen()->SetVisible(wire);
+        auto* c2 = new TChart(&r.owner);
+        c2->SetBounds(0, 0, 600, 400);
+        c2->View3DOptions()->SetRotation(0);
+        c2->View3DOptions()->SetElevation(345);
+        r.chart->MouseDown(mbLeft, ssLeft, 100, 100);
+        r.chart->MouseMove(ssLeft, 140, 110);
+        r.tool->SetParentChart(c2);
+        r.chart->Free();
+        c2->MouseMove(ssLeft, 300, 250);
+        c2->MouseUp(mbLeft, 0, 300, 250);
+        EXPECT_EQ(c2->View3DOptions()->Rotation(), 0);
+        EXPECT_EQ(c2->View3DOptions()->Elevation(), 345);
+        EXPECT_TRUE(c2->View3DOptions()->Orthogonal());
+        EXPECT_TRUE(c2->RepaintEnabled());
+    }
+}

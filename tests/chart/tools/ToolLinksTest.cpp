@@ -9,6 +9,7 @@
 #include "chart/components/DragPointTool.h"
 #include "chart/components/TeeTools.h"
 #include "chart/core/View3DOptions.h"
+#include "platform/TeeFiler.h"
 #include "tests/chart/tools/ToolChart.h"
 
 namespace {
@@ -145,4 +146,98 @@ TEST(ToolLinks, ALineSelectedFromAnotherToolLeavesTheSelectionWhenFreed)
     EXPECT_EQ(other->Selected(), nullptr);
     c.Paint();
     other->DeleteSelected();
+}
+
+// A series or a tool that joins another chart lets go of a custom axis or a series of the chart
+// it left, as the target's going would take it: the series falls back to its standard axes, the
+// tools have none. Out of any chart, or back in the same chart, the links stay.
+TEST(ToolLinks, AMemberJoiningAnotherChartLetsGoOfLinksIntoTheChartItLeft)
+{
+    struct Charts {
+        TComponent form{nullptr};
+        TChart* c1 = new TChart(&form);
+        TChart* c2 = new TChart(&form);
+        TChartAxis* across = static_cast<TChartAxis*>(c1->CustomAxes()->Add());
+        TChartAxis* up = static_cast<TChartAxis*>(c1->CustomAxes()->Add());
+        TPointSeries* s = new TPointSeries(&form);
+        TPointSeries* stays = new TPointSeries(&form);
+        TColorLineTool* line = new TColorLineTool(&form);
+        TCursorTool* cursor = new TCursorTool(&form);
+        // On a series in no chart, which is of no chart the tool leaves.
+        TPointSeries* loose = new TPointSeries(&form);
+        TCursorTool* looseCursor = new TCursorTool(&form);
+    };
+    using Move = std::function<void(Charts&, TCustomChartElement*)>;
+    const struct {
+        const char* name;
+        Move move;
+        bool keeps;
+    } cases[] = {
+        {"its own SetParentChart", [](Charts& c, TCustomChartElement* m) { m->SetParentChart(c.c2); }, false},
+        {"the other chart's list Add",
+         [](Charts& c, TCustomChartElement* m) {
+             if (auto* s = dynamic_cast<TChartSeries*>(m))
+                 c.c2->SeriesList()->Add(s);
+             else
+                 c.c2->Tools()->Add(static_cast<TTeeCustomTool*>(m));
+         },
+         false},
+        {"Extract, then Insert in the other chart",
+         [](Charts& c, TCustomChartElement* m) {
+             if (auto* s = dynamic_cast<TChartSeries*>(m)) {
+                 c.c1->SeriesList()->Extract(s);
+                 c.c2->SeriesList()->Insert(0, s);
+             } else {
+                 c.c1->Tools()->Extract(static_cast<TTeeCustomTool*>(m));
+                 c.c2->Tools()->Insert(0, static_cast<TTeeCustomTool*>(m));
+             }
+         },
+         false},
+        {"out of any chart", [](Charts&, TCustomChartElement* m) { m->SetParentChart(nullptr); }, true},
+        {"out and back in the same chart",
+         [](Charts& c, TCustomChartElement* m) {
+             m->SetParentChart(nullptr);
+             m->SetParentChart(c.c1);
+         },
+         true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Charts c;
+        c.across->SetHorizontal(true);
+        c.c1->AddSeries(c.s);
+        c.c1->AddSeries(c.stays);
+        c.s->SetCustomHorizAxis(c.across);
+        c.s->SetCustomVertAxis(c.up);
+        c.line->SetAxis(c.up);
+        c.cursor->SetParentChart(c.c1);
+        c.cursor->SetSeries(c.stays);
+        c.looseCursor->SetParentChart(c.c1);
+        c.looseCursor->SetSeries(c.loose);
+        for (TCustomChartElement* m : std::initializer_list<TCustomChartElement*>{c.s, c.line, c.cursor, c.looseCursor})
+            row.move(c, m);
+        TChartAxis* const kept = row.keeps ? c.up : nullptr;
+        EXPECT_EQ(c.s->CustomHorizAxis(), row.keeps ? c.across : nullptr);
+        EXPECT_EQ(c.s->CustomVertAxis(), kept);
+        EXPECT_EQ(c.s->HorizAxis(), row.keeps ? aCustomHorizAxis : aBottomAxis);
+        EXPECT_EQ(c.s->VertAxis(), row.keeps ? aCustomVertAxis : aLeftAxis);
+        if (!row.keeps) {
+            EXPECT_EQ(c.s->GetHorizAxis(), c.c2->BottomAxis());
+            EXPECT_EQ(c.s->GetVertAxis(), c.c2->LeftAxis());
+            const QString text = TeeWriteProperties(*c.c2);
+            EXPECT_FALSE(text.contains("CustomVertAxis")) << text.toStdString();
+            EXPECT_FALSE(text.contains("AxisID")) << text.toStdString();
+        }
+        EXPECT_EQ(c.line->Axis(), kept);
+        EXPECT_EQ(c.cursor->Series(), row.keeps ? c.stays : nullptr);
+        EXPECT_EQ(c.looseCursor->Series(), c.loose);
+        if (!row.keeps) {
+            // Given an axis again, the tool still goes to the axis' chart.
+            c.line->SetAxis(c.up);
+            EXPECT_EQ(c.line->ParentChart(), c.c1);
+            EXPECT_EQ(c.line->Axis(), c.up);
+        }
+        c.c1->FreeAllSeries();
+        c.c2->FreeAllSeries();
+    }
 }
