@@ -450,7 +450,7 @@ void TChartSeries::ReplaceList(TChartValueList* oldList, TChartValueList* newLis
 int TChartSeries::OwnValueListCount() const
 {
     int count = FValueLists.Count();
-    while (count > 0 && FValueLists.Get(count - 1)->Lent)
+    while (count > 0 && FValueLists.Get(count - 1)->Lent())
         --count;
     return count;
 }

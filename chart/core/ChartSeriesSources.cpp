@@ -308,7 +308,7 @@ int TChartSeries::AddChartValue(TChartSeries* source, int valueIndex)
         TChartValueList* list = FValueLists.Get(i);
         // A lent list gives a copied point what it gives any new point.
         double v = list->PendingValue;
-        if (!list->Lent)
+        if (!list->Lent())
             v = i < sourceLists ? source->FValueLists.Get(i)->GetValue(valueIndex) : 0;
         list->InsertChartValue(index, v);
     }
