@@ -397,7 +397,9 @@ private:
     void Teardown();
     void UnlinkFromSources();
     void DropDataSources();
-    void InternalAddDataSource(TComponent* value);
+    // False when a handler run on the way (a series source is taken from the series it fed,
+    // which it clears) freed this series; the caller then touches nothing of it.
+    [[nodiscard]] bool InternalAddDataSource(TComponent* value);
     // A source freed wherever it was has left the sources: without any left the series ends as
     // SetDataSource(nullptr) leaves it, else it is fed again from the others.
     void DataSourceGone();

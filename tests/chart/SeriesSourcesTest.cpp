@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "SeriesTestChart.h"
 #include "chart/core/Callout.h"
 #include "chart/core/ColorPalette.h"
@@ -382,6 +385,24 @@ TEST(SeriesSources, ReleasingOrFreeingASeriesSource)
     source->Open();
     source->Free();
     EXPECT_EQ(s->DataSource(), nullptr);
+
+    // The series' clearing handler frees the source as it closes or is deleted: it goes once,
+    // and the series is left without it.
+    for (const bool deleted : {false, true}) {
+        auto* freed = new TOnePointSource(&chart);
+        freed->SetSeries(s);
+        freed->Open();
+        s->OnClearValues = [freed, done = std::make_shared<bool>(false)](TChartSeries*) {
+            if (!std::exchange(*done, true))
+                freed->Free();
+        };
+        if (deleted)
+            delete freed;
+        else
+            freed->Close();
+        EXPECT_EQ(s->DataSource(), nullptr) << deleted;
+        s->OnClearValues = nullptr;
+    }
 
     // An open source without a series has nothing to load, also when refreshed or loaded.
     auto* alone = new TOnePointSource(&chart);

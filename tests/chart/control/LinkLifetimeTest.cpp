@@ -17,6 +17,7 @@
 #include "chart/core/TeeFunction.h"
 #include "chart/core/TeeSeriesSource.h"
 #include "platform/GuardedRef.h"
+#include "platform/TeeFiler.h"
 #include "tests/chart/tools/ToolChart.h"
 
 namespace {
@@ -26,6 +27,13 @@ class TFixedSource : public TTeeSeriesSource
 public:
     using TTeeSeriesSource::TTeeSeriesSource;
     void Load() override { Series()->Add(7); }
+};
+
+class TNoSourceFunction : public TTeeFunction
+{
+public:
+    using TTeeFunction::TTeeFunction;
+    bool NoSourceRequired() const override { return true; }
 };
 
 void Paint(TChart& chart)
@@ -310,6 +318,113 @@ TEST(LinkLifetime, ASeriesHandlerThatFreesItsSeries)
              watched = b;
              b->BeforeDrawValues = FreeingHandler{b};
              t.Paint();
+         }},
+        {"OnBeforeAdd of a function series during the function's calculation",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             TChartSeries* a = pointsSeries(t);
+             t.series->SetFunction(new TTeeMovingFunction(&t.owner));
+             t.series->OnBeforeAdd = FreeingHandler{t.series};
+             t.series->SetDataSource(a);
+         }},
+        {"OnBeforeAdd of a function series freeing its source during the function's calculation",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             TChartSeries* a = pointsSeries(t);
+             watched = a;
+             t.series->SetFunction(new TTeeMovingFunction(&t.owner));
+             t.series->OnBeforeAdd = FreeingHandler{a};
+             t.series->SetDataSource(a);
+         }},
+        {"OnClearValues as a function that needs no source computes the series",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             t.series->OnClearValues = FreeingHandler{t.series};
+             t.series->SetFunction(new TNoSourceFunction(&t.owner));
+         }},
+        {"OnClearValues as sample values are filled in",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             t.series->OnClearValues = FreeingHandler{t.series};
+             t.series->FillSampleValues(3);
+         }},
+        {"OnBeforeAdd as sample values are filled in",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             t.series->OnBeforeAdd = FreeingHandler{t.series};
+             t.series->FillSampleValues(3);
+         }},
+        {"OnBeforeAdd of a pie as sample values are filled in",
+         [](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             auto* pie = new TPieSeries(&t.owner);
+             t.chart->AddSeries(pie);
+             watched = pie;
+             pie->OnBeforeAdd = FreeingHandler{pie};
+             pie->FillSampleValues(3);
+         }},
+        {"OnBeforeAdd as an array of values is added",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             const double values[] = {1, 2, 3};
+             t.series->OnBeforeAdd = FreeingHandler{t.series};
+             t.series->AddArray(values, 2);
+         }},
+        {"OnClearValues freeing its series each time it runs, the series' own teardown included",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             t.series->OnClearValues = [s = t.series](TChartSeries*) { s->Free(); };
+             t.series->Clear();
+         }},
+        {"OnClearValues freeing its series each time it runs as the series is deleted",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             t.series->OnClearValues = [s = t.series](TChartSeries*) { s->Free(); };
+             delete t.series;
+         }},
+        {"OnClearValues of a series read with an open series source and a series as sources, freeing "
+         "that series as another series takes their settings",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             auto* source = new TFixedSource(&t.owner);
+             source->SetName("Src");
+             source->Open();
+             TChartSeries* b = pointsSeries(t);
+             b->SetName("B");
+             TChartSeries* o = pointsSeries(t);
+             o->BeginLoading();
+             TeeReadProperties(*o, "DataSources=Src,B");
+             o->EndLoading();
+             ASSERT_EQ(o->DataSources().size(), 2);
+             watched = b;
+             o->OnClearValues = FreeingHandler{b};
+             t.series->Assign(o);
+         }},
+        {"OnClearValues as its open series source is let go for another series",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             auto* source = new TFixedSource(&t.owner);
+             source->SetSeries(t.series);
+             source->Open();
+             t.series->OnClearValues = FreeingHandler{t.series};
+             t.series->SetDataSource(pointsSeries(t));
+         }},
+        {"OnClearValues as its open series source is let go for none",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             auto* source = new TFixedSource(&t.owner);
+             source->SetSeries(t.series);
+             source->Open();
+             t.series->OnClearValues = FreeingHandler{t.series};
+             t.series->SetDataSource(nullptr);
+         }},
+        {"OnClearValues of the series an open source it owns feeds, freeing the series that takes the source",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             auto* source = new TFixedSource(t.series);
+             source->SetSeries(t.series);
+             source->Open();
+             TChartSeries* taking = pointsSeries(t);
+             watched = taking;
+             t.series->OnClearValues = FreeingHandler{taking};
+             taking->SetDataSource(source);
+         }},
+        {"OnClearValues of the series an open source feeds, freeing the series the source moves to",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             auto* source = new TFixedSource(&t.owner);
+             source->SetSeries(t.series);
+             source->Open();
+             TChartSeries* taking = pointsSeries(t);
+             watched = taking;
+             t.series->OnClearValues = FreeingHandler{taking};
+             source->SetSeries(taking);
          }},
         {"OnClick, which the chart's OnClickSeries would follow",
          [](ToolChart& t, TGuardedRef<TChartSeries>&) {
