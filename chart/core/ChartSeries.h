@@ -173,8 +173,9 @@ public:
     // Puts replacement where oldSource was among the data sources (once), linking both series
     // to this one as needed; the points are not refilled.
     void ReplaceDataSource(TChartSeries* oldSource, TChartSeries* replacement);
-    // Whether series is this one or feeds it, however far back.
-    bool IsFedBy(const TChartSeries* series) const;
+    // Whether series is this one or feeds it, however far back. Each series is looked at
+    // once, and counted in visits when given.
+    bool IsFedBy(const TChartSeries* series, int* visits = nullptr) const;
     // Refills the series from its sources, unless inside BeginUpdate.
     void CheckDataSource();
     bool IsValidSourceOf(const TChartSeries* series) const { return series != this; }

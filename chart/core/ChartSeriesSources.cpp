@@ -185,7 +185,7 @@ void TChartSeries::RemoveDataSource(TComponent* value)
     CheckDataSource();
 }
 
-bool TChartSeries::IsFedBy(const TChartSeries* series) const
+bool TChartSeries::IsFedBy(const TChartSeries* series, int* visits) const
 {
     // A visit list, so that a loop already in the data (read from a stream) cannot make the
     // walk itself endless.
@@ -195,6 +195,8 @@ bool TChartSeries::IsFedBy(const TChartSeries* series) const
         const TChartSeries* current = pending.takeLast();
         if (visited.contains(current))
             continue;
+        if (visits)
+            ++*visits;
         if (current == series)
             return true;
         visited.append(current);
