@@ -28,6 +28,7 @@ TComponent::TComponent(TComponent* AOwner)
 
 TComponent::~TComponent()
 {
+    DestructionStarted();
     // A component freed by Free has done this already, while still whole; a plain delete
     // gets the same service here.
     if (!state_.Contains(csDestroying))

@@ -42,6 +42,9 @@ QString TObject::ClassName() const
 
 void TObject::Free()
 {
+    if (destroying_)
+        return;
+    destroying_ = true;
     BeforeDestruction();
     delete this;
 }

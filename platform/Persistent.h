@@ -25,11 +25,18 @@ public:
 
     // Destroys the object: BeforeDestruction runs while the object is still whole
     // (so that others notified of its end still see its real class), then delete.
-    // Free on a null pointer is allowed through FreeAndNil / FreeObject.
+    // Free on a null pointer is allowed through FreeAndNil / FreeObject. A Free of an object
+    // whose destruction has started does nothing: a handler that its going runs may free it
+    // again.
     void Free();
 
 protected:
     virtual void BeforeDestruction() {}
+    // For a destructor that calls out, so that a delete counts as a started destruction too.
+    void DestructionStarted() { destroying_ = true; }
+
+private:
+    bool destroying_ = false;
 };
 
 // Frees obj when it is not null.

@@ -10,7 +10,9 @@ void TPieSeries::AddSampleValues(int numValues)
 {
     const QString labels[8] = {TeeMsg_PieSample1, TeeMsg_PieSample2, TeeMsg_PieSample3, TeeMsg_PieSample4,
                                TeeMsg_PieSample5, TeeMsg_PieSample6, TeeMsg_PieSample7, TeeMsg_PieSample8};
-    for (int i = 0; i < numValues; ++i)
+    // OnBeforeAdd may free the series.
+    const TGuardedRef<TChartSeries> self(this);
+    for (int i = 0; i < numValues && self; ++i)
         Add(Random(1000) + 1, labels[i % 8], clDefault);
 }
 

@@ -18,8 +18,10 @@
 // steps). To find the points of the start wherever they went, the run lends the series one
 // more value list holding, for each point, its place at the start plus one; the series moves,
 // inserts and deletes it together with its own lists, and a point added meanwhile takes NaN.
-// Marked as lent, it is none of the series' values: a chart written during a run stores only
-// the series' own lists. The series frees it with its other lists when it goes.
+// Lent, it holds none of the series' values, and it puts the series' own values back for
+// whatever is made of the series meanwhile (TSeriesOwnValues): a chart written or a series
+// copied during a run takes the series' own lists and values. The series frees it with its
+// other lists when it goes.
 class TSeriesAnimationTool::TRun
 {
 public:
@@ -53,12 +55,13 @@ private:
     uint64_t PlacesEdits = 0;
 };
 
-// The list a run lends its series; it knows its run, so that a copy of the series can ask the
-// run for the series' own values (TSeriesOwnValues). The run outlives it or takes it back.
-class TSeriesAnimationTool::TRunPlaces : public TChartValueList
+// The list a run lends its series; it knows its run, which puts the series' own values back.
+// The run outlives it or takes it back.
+class TSeriesAnimationTool::TRunPlaces : public TLentValueList
 {
 public:
-    TRunPlaces(TChartSeries* series, TRun* run) : TChartValueList(series, QString()), Run(run) { Lent = true; }
+    TRunPlaces(TChartSeries* series, TRun* run) : TLentValueList(series), Run(run) {}
+    void PutOwnValues() override { Run->PutOwnValues(); }
     TRun* const Run;
 };
 
@@ -106,37 +109,6 @@ void TSeriesAnimationTool::TRun::GiveBackPlaces()
     if (Places && Series && Series->ValueLists()->Remove(Places) >= 0)
         delete Places;
     Places = nullptr;
-}
-
-TSeriesOwnValues::TSeriesOwnValues(TChartSeries* series) : FSeries(series)
-{
-    if (!series)
-        return;
-    // The run that lent last changed the values last: it gives them back first, and the first
-    // run's values are the series' own.
-    TChartValueLists* lists = series->ValueLists();
-    for (int i = lists->Count() - 1; i >= 0; --i) {
-        auto* places = dynamic_cast<TSeriesAnimationTool::TRunPlaces*>(lists->Get(i));
-        if (!places)
-            continue;
-        if (!FLent) {
-            const TChartValueList* values = series->MandatoryValues();
-            FShown.assign(values->Data(), values->Data() + values->Count());
-            FLent = true;
-        }
-        places->Run->PutOwnValues();
-    }
-}
-
-TSeriesOwnValues::~TSeriesOwnValues()
-{
-    if (!FLent || !FSeries)
-        return;
-    TChartValueList* values = FSeries->MandatoryValues();
-    if (values->Count() != static_cast<int>(FShown.size()))
-        return;
-    for (int i = 0; i < values->Count(); ++i)
-        values->SetValue(i, FShown[static_cast<size_t>(i)]);
 }
 
 QString TSeriesAnimationTool::Description() const

@@ -5,7 +5,6 @@
 // the window stays alive while the animation runs inside Execute.
 
 #include <functional>
-#include <vector>
 
 #include "chart/core/TeeCustomTool.h"
 #include "platform/GuardedRef.h"
@@ -41,7 +40,6 @@ public:
     void DefineProperties(TTeeFiler& filer) override;
 
 private:
-    friend class TSeriesOwnValues;
     class TRun;
     class TRunPlaces;
     // Repaints and lets messages through; false when the run must stop (the tool or its
@@ -54,24 +52,4 @@ private:
     double FStartValue = 0;
     int FSteps = 100;
     bool FIdle = true;
-};
-
-// While it lives, a series that animations run on holds its own values instead of the animated
-// ones, so that a copy made of it meanwhile (a clone, a change of type) takes the values the
-// series really has; the animated values come back when it goes. The runs find themselves on
-// the series (the value lists they lend it), wherever their tools are.
-class TSeriesOwnValues
-{
-public:
-    explicit TSeriesOwnValues(TChartSeries* series);
-    ~TSeriesOwnValues();
-    TSeriesOwnValues(const TSeriesOwnValues&) = delete;
-    TSeriesOwnValues& operator=(const TSeriesOwnValues&) = delete;
-
-private:
-    TGuardedRef<TChartSeries> FSeries;
-    // Whether a run lent the series a list; then the animated values, put back unless points
-    // came or went meanwhile.
-    bool FLent = false;
-    std::vector<double> FShown;
 };

@@ -1,9 +1,9 @@
 #include "chart/components/TeeSeriesTypes.h"
 
 #include "chart/components/Chart.h"
-#include "chart/components/SeriesAnimationTool.h"
 #include "chart/core/Canvas3D.h"
 #include "chart/core/ChartSeries.h"
+#include "chart/core/SeriesOwnValues.h"
 #include "chart/core/TeeCustomTool.h"
 #include "chart/core/TeeFunction.h"
 #include "chart/core/Teeconst.h"

@@ -33,6 +33,8 @@ TChartSeries::TChartSeries(TComponent* AOwner) : TCustomChartSeries(AOwner), FLa
 
 TChartSeries::~TChartSeries()
 {
+    // The teardown clears the series, whose handler may free it: that does nothing now.
+    DestructionStarted();
     Teardown();
 }
 
@@ -235,10 +237,13 @@ int TChartSeries::AddNullXY(double x, double y, const QString& label)
 
 int TChartSeries::AddArray(const double* values, int high)
 {
+    // OnBeforeAdd may free the series.
+    const TGuardedRef<TChartSeries> self(this);
     BeginUpdate();
-    for (int i = 0; i <= high; ++i)
+    for (int i = 0; i <= high && self; ++i)
         Add(values[i], QString(), clDefault);
-    EndUpdate();
+    if (self)
+        EndUpdate();
     return high + 1;
 }
 
@@ -450,7 +455,7 @@ void TChartSeries::ReplaceList(TChartValueList* oldList, TChartValueList* newLis
 int TChartSeries::OwnValueListCount() const
 {
     int count = FValueLists.Count();
-    while (count > 0 && FValueLists.Get(count - 1)->Lent)
+    while (count > 0 && FValueLists.Get(count - 1)->Lent())
         --count;
     return count;
 }

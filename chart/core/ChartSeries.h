@@ -173,8 +173,9 @@ public:
     // Puts replacement where oldSource was among the data sources (once), linking both series
     // to this one as needed; the points are not refilled.
     void ReplaceDataSource(TChartSeries* oldSource, TChartSeries* replacement);
-    // Whether series is this one or feeds it, however far back.
-    bool IsFedBy(const TChartSeries* series) const;
+    // Whether series is this one or feeds it, however far back. Each series is looked at
+    // once, and counted in visits when given.
+    bool IsFedBy(const TChartSeries* series, int* visits = nullptr) const;
     // Refills the series from its sources, unless inside BeginUpdate.
     void CheckDataSource();
     bool IsValidSourceOf(const TChartSeries* series) const { return series != this; }
@@ -400,7 +401,9 @@ private:
     // The series that the sources list names feed this series again.
     void LinkToSources();
     void DropDataSources();
-    void InternalAddDataSource(TComponent* value);
+    // False when a handler run on the way (a series source is taken from the series it fed,
+    // which it clears) freed this series; the caller then touches nothing of it.
+    [[nodiscard]] bool InternalAddDataSource(TComponent* value);
     // A source freed wherever it was has left the sources: without any left the series ends as
     // SetDataSource(nullptr) leaves it, else it is fed again from the others.
     void DataSourceGone();

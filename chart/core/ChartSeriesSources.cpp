@@ -112,15 +112,18 @@ void TChartSeries::Removed()
 
 void TChartSeries::SetDataSource(TComponent* value)
 {
+    // Letting a series source go clears the series it fed, and clearing runs the series' own
+    // handler: either may free this series, or the new source; the change ends there.
+    const TGuardedRef<TChartSeries> self(this);
     if (!value) {
         if (IsDestroying())
             return;
         if (ParentChart() && DataSource())
             ParentChart()->RemovedDataSource(this, DataSource());
+        if (!self)
+            return;
         DropDataSources();
         if (!FValuesEntered) {
-            // The series' clearing handler may free it.
-            const TGuardedRef<TChartSeries> self(this);
             Clear();
             if (!self)
                 return;
@@ -137,37 +140,53 @@ void TChartSeries::SetDataSource(TComponent* value)
     if (auto* series = dynamic_cast<TChartSeries*>(value))
         ParentChart()->CheckOtherSeries(this, series);
     if (!IsLoading()) {
+        const TGuardedRef<TComponent> taking(value);
         if (DataSource())
             ParentChart()->RemovedDataSource(this, DataSource());
+        if (!self || !taking)
+            return;
         DropDataSources();
     }
-    InternalAddDataSource(value);
-    CheckDataSource();
+    if (InternalAddDataSource(value))
+        CheckDataSource();
 }
 
-void TChartSeries::InternalAddDataSource(TComponent* value)
+bool TChartSeries::InternalAddDataSource(TComponent* value)
 {
     FDataSources.Add(value);
     FValuesEntered = false;
     if (auto* series = dynamic_cast<TChartSeries*>(value)) {
         series->AddLinkedSeries(this);
-        return;
+        return true;
     }
-    if (auto* source = dynamic_cast<TTeeSeriesSource*>(value)) {
-        const bool wasActive = source->Active();
-        if (wasActive)
-            source->Close();
-        TChartSeries* old = source->Series();
-        if (old != this) {
-            if (old && source->Owner() == old)
-                InsertComponent(source);
-            if (old && old->DataSources().contains(source))
-                old->RemoveDataSource(source);
-            source->SetSeries(this);
-        }
-        if (wasActive)
-            source->Open();
+    auto* source = dynamic_cast<TTeeSeriesSource*>(value);
+    if (!source)
+        return true;
+    // Closing the source clears the series it fed, which then lets it go, and opening it
+    // loads this one: their handlers may free this series or the source.
+    const TGuardedRef<TChartSeries> self(this);
+    const TGuardedRef<TTeeSeriesSource> taken(source);
+    const auto going = [&] { return !self || !taken; };
+    const bool wasActive = source->Active();
+    if (wasActive)
+        source->Close();
+    if (going())
+        return self;
+    TChartSeries* old = source->Series();
+    if (old != this) {
+        if (old && source->Owner() == old)
+            InsertComponent(source);
+        if (old && old->DataSources().contains(source))
+            old->RemoveDataSource(source);
+        if (going())
+            return self;
+        source->SetSeries(this);
+        if (going())
+            return self;
     }
+    if (wasActive)
+        source->Open();
+    return self;
 }
 
 void TChartSeries::RemoveDataSource(TComponent* value)
@@ -178,7 +197,7 @@ void TChartSeries::RemoveDataSource(TComponent* value)
     CheckDataSource();
 }
 
-bool TChartSeries::IsFedBy(const TChartSeries* series) const
+bool TChartSeries::IsFedBy(const TChartSeries* series, int* visits) const
 {
     // A visit list, so that a loop already in the data (read from a stream) cannot make the
     // walk itself endless.
@@ -188,6 +207,8 @@ bool TChartSeries::IsFedBy(const TChartSeries* series) const
         const TChartSeries* current = pending.takeLast();
         if (visited.contains(current))
             continue;
+        if (visits)
+            ++*visits;
         if (current == series)
             return true;
         visited.append(current);
@@ -294,8 +315,8 @@ void TChartSeries::Loaded()
                                                : dynamic_cast<TChartSeries*>(c) || dynamic_cast<TTeeSeriesSource*>(c);
             if (!canFeed)
                 continue;
-            if (c && !FDataSources.Contains(c))
-                InternalAddDataSource(c);
+            if (c && !FDataSources.Contains(c) && !InternalAddDataSource(c))
+                return;
         }
         FDataSourceNames.clear();
         FHasDataSourceNames = false;
@@ -320,7 +341,7 @@ int TChartSeries::AddChartValue(TChartSeries* source, int valueIndex)
         TChartValueList* list = FValueLists.Get(i);
         // A lent list gives a copied point what it gives any new point.
         double v = list->PendingValue;
-        if (!list->Lent)
+        if (!list->Lent())
             v = i < sourceLists ? source->FValueLists.Get(i)->GetValue(valueIndex) : 0;
         list->InsertChartValue(index, v);
     }
@@ -385,13 +406,20 @@ void TChartSeries::FillSampleValues(int numValues)
         throw ChartException(TeeMsg_FillSample);
     if (numValues == 0)
         numValues = FPresetSampleCount > 0 ? FPresetSampleCount : NumSampleValues();
+    // The clearing and adding handlers may free the series: it then ends there. The series it
+    // feeds hear of the points last, and their handlers may free it too.
+    const TGuardedRef<TChartSeries> self(this);
     Clear();
+    if (!self)
+        return;
     BeginUpdate();
     RandSeed = static_cast<uint32_t>(Random(7774444));
     AddSampleValues(numValues);
+    if (!self)
+        return;
     CheckOrder();
-    EndUpdate();
     FValuesEntered = false;
+    EndUpdate();
 }
 
 namespace {
@@ -462,7 +490,9 @@ void TChartSeries::AddSampleValues(int numValues)
     double y = minY + Random(rangeY);
     const int32_t r = rangeY / 4;
     double x = minX;
-    for (int i = 0; i < numValues; ++i) {
+    // OnBeforeAdd may free the series.
+    const TGuardedRef<TChartSeries> self(this);
+    for (int i = 0; i < numValues && self; ++i) {
         y = std::fabs(y + Random(r) - r / 2);
         if (FMandatoryIsY)
             AddXY(x, y, QString(), clDefault);
@@ -474,7 +504,10 @@ void TChartSeries::AddSampleValues(int numValues)
 
 void TChartSeries::PrepareForGallery(bool isEnabled)
 {
+    const TGuardedRef<TChartSeries> self(this);
     FillSampleValues(4);
+    if (!self)
+        return;
     FMarks->SetVisible(false);
     FMarks->Font()->SetSize(7);
     FMarks->SetArrowLength(4);
@@ -560,16 +593,22 @@ void TChartSeries::Assign(TPersistent* source)
         return;
     FValuesEntered = other->FValuesEntered;
     if (!other->FDataSources.IsEmpty()) {
-        const QList<TComponent*> sources = other->FDataSources.Items();
-        for (TComponent* c : sources) {
+        // Taking a series source clears the series it fed, whose handler may free any of the
+        // sources: one that went is left out.
+        TGuardedList<TComponent> sources;
+        for (TComponent* c : other->FDataSources.Items())
+            sources.Add(c);
+        while (!sources.IsEmpty()) {
             if (gone())
                 return;
+            TComponent* c = sources.Get(0);
+            sources.Delete(0);
             // A source fed by this series would feed it from itself without end: it is left
             // out, as SetDataSource refuses it.
             if (auto* series = dynamic_cast<TChartSeries*>(c); series && series->IsFedBy(this))
                 continue;
-            if (other->FDataSources.Contains(c) && !FDataSources.Contains(c))
-                InternalAddDataSource(c);
+            if (other->FDataSources.Contains(c) && !FDataSources.Contains(c) && !InternalAddDataSource(c))
+                return;
         }
     } else if (!other->IsDesigning()) {
         const bool entered = FValuesEntered;

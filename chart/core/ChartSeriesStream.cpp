@@ -19,6 +19,7 @@
 #include "chart/core/ChartSeries.h"
 #include "chart/core/CustomAxisPanel.h"
 #include "chart/core/EngineServices.h"
+#include "chart/core/SeriesOwnValues.h"
 #include "chart/core/TeeFunction.h"
 #include "chart/core/Teeconst.h"
 #include "platform/TeeComponentFiler.h"
@@ -264,9 +265,13 @@ void TChartSeries::DefineProperties(TTeeFiler& filer)
     };
     customAxis("CustomHorizAxis", true);
     customAxis("CustomVertAxis", false);
+    // The points the series really has, not the values a running animation shows.
     filer.DefineProperty(
         "Data", [this](const QString& v) { LoadData(QByteArray::fromBase64(v.toLatin1())); },
-        [this] { return QString::fromLatin1(SaveData().toBase64()); },
+        [this] {
+            const TSeriesOwnValues own(this);
+            return QString::fromLatin1(SaveData().toBase64());
+        },
         FForceSaveValues || (FValuesEntered && !FDontSaveValues));
     const bool reading = dynamic_cast<TTeePropertyReader*>(&filer) != nullptr;
     // The marks' items were kept while the points were read in; from now on clearing the

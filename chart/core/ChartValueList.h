@@ -33,10 +33,8 @@ public:
 
     // The value the series' next add gives this list.
     double PendingValue = 0;
-    // Lent to the series for a while by someone who follows its points (a running animation):
-    // it moves with the points but holds none of the series' values, so nothing stores, copies
-    // or offers it. Lent lists come after the series' own.
-    bool Lent = false;
+    // Lent to the series for a while (a TLentValueList): none of the series' values.
+    bool Lent() const { return FLent; }
 
     // Counts the changes to the values other than adding one after the last: what was worked
     // out from the values stays true of the ones it covered while this count stays.
@@ -102,6 +100,9 @@ public:
     // DateTime, Name, Order, ValueSource and the obsolete "Multiplier" (read only).
     void DefineProperties(TTeeFiler& filer) override;
 
+protected:
+    bool FLent = false;
+
 private:
     // The series moves values of all its lists together without notifying per list.
     friend class TChartSeries;
@@ -142,6 +143,18 @@ private:
     int FCount = 0;
     bool FModified = true;
     uint64_t FEdits = 0;
+};
+
+// A list lent to a series for a while by someone who follows its points and meanwhile shows
+// other values in the series' mandatory list (a running animation): it moves with the points but
+// holds none of the series' values, so nothing stores, copies or offers it. Lent lists come
+// after the series' own; the series frees them with its other lists when it goes.
+class TLentValueList : public TChartValueList
+{
+public:
+    explicit TLentValueList(TChartSeries* owner) : TChartValueList(owner, QString()) { FLent = true; }
+    // Puts the values the series really has back into its mandatory list, over those shown.
+    virtual void PutOwnValues() = 0;
 };
 
 // The value lists of one series, which frees them.

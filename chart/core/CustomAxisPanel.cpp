@@ -223,10 +223,15 @@ void TCustomAxisPanel::CheckDatasource(TChartSeries* series)
         return;
     }
     if (TTeeFunction* f = series->FunctionType(); f && f->NoSourceRequired()) {
+        // The series' clearing handler may free it, and its function with it.
+        const TGuardedRef<TChartSeries> alive(series);
         series->BeginUpdate();
         series->Clear();
+        if (!alive)
+            return;
         f->AddPoints(nullptr);
-        series->EndUpdate();
+        if (alive)
+            series->EndUpdate();
     } else if (!series->ValuesEntered() && series->CanAddRandomPoints()) {
         series->FillSampleValues(series->NumSampleValues());
     }

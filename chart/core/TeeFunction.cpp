@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 #include "chart/core/ChartAxis.h"
 #include "chart/core/ChartException.h"
@@ -94,10 +95,34 @@ void TTeeFunction::AddPoints(TChartSeries* source)
 {
     if (FUpdating || !source || !FParent)
         return;
-    if (FParent->DataSources().size() > 1)
-        CalculateManySources(source);
-    else if (source->Count() > 0)
-        DoCalculation(source, source->PositionValues());
+    std::vector<TResult> results;
+    std::vector<TResult>* const outer = std::exchange(FResults, &results);
+    try {
+        if (FParent->DataSources().size() > 1)
+            CalculateManySources(source);
+        else if (source->Count() > 0)
+            DoCalculation(source, source->PositionValues());
+    } catch (...) {
+        FResults = outer;
+        throw;
+    }
+    FResults = outer;
+    // Nothing of this function is touched from here on: the results are local.
+    const TGuardedRef<TTeeFunction> self(this);
+    const TGuardedRef<TChartSeries> parent(FParent.Get());
+    for (const TResult& r : results) {
+        if (!parent || !self)
+            return;
+        parent->AddXY(r.X, r.Y, r.Label, clDefault);
+    }
+}
+
+void TTeeFunction::AddResult(double x, double y, const QString& label)
+{
+    if (FResults)
+        FResults->push_back({x, y, label});
+    else
+        FParent->AddXY(x, y, label, clDefault);
 }
 
 TChartValueList* TTeeFunction::ValueList(TChartSeries* source) const
@@ -109,9 +134,9 @@ TChartValueList* TTeeFunction::ValueList(TChartSeries* source) const
 void TTeeFunction::AddFunctionXY(bool sourceYMandatory, double x, double y)
 {
     if (sourceYMandatory)
-        FParent->AddXY(x, y, QString(), clDefault);
+        AddResult(x, y);
     else
-        FParent->AddXY(y, x, QString(), clDefault);
+        AddResult(y, x);
 }
 
 void TTeeFunction::DoCalculation(TChartSeries* source, TChartValueList* list)
@@ -128,9 +153,9 @@ void TTeeFunction::CalculateAllPoints(TChartSeries* source, TChartValueList* lis
     if (FParent->OnePointFunctionResult()) {
         const double middle = list->MinValue() + list->Range() * 0.5;
         if (FParent->MandatoryIsY())
-            FParent->AddXY(middle, v, QString(), clDefault);
+            AddResult(middle, v);
         else
-            FParent->AddXY(v, middle, QString(), clDefault);
+            AddResult(v, middle);
     } else {
         AddFunctionXY(source->MandatoryIsY(), list->MinValue(), v);
         AddFunctionXY(source->MandatoryIsY(), list->MaxValue(), v);
@@ -210,7 +235,7 @@ void TTeeFunction::CalculateManySources(TChartSeries* source)
         double v = CalculateMany(sources, a);
         if (!reference->MandatoryIsY())
             std::swap(x, v);
-        FParent->AddXY(x, v, reference->XLabel(a), clDefault);
+        AddResult(x, v, reference->XLabel(a));
     }
 }
 

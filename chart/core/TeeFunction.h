@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/GuardedRef.h"
@@ -54,11 +55,15 @@ public:
     virtual bool IsValidSource(TChartSeries*) const { return true; }
     // Computes without source data (the parent then needs no data source).
     virtual bool NoSourceRequired() const { return false; }
-    // Adds the results computed from source to the parent (which has been cleared).
+    // Adds the results computed from source to the parent (which has been cleared). All of
+    // them are worked out before the first is added: the parent's handlers, which adding
+    // runs, may change or free the sources, or free the parent and this function with it;
+    // the adding stops there.
     virtual void AddPoints(TChartSeries* source);
     // The list of source that the function reads.
     TChartValueList* ValueList(TChartSeries* source) const;
-    // One result point, (x, y) when the source shows Y values, else (y, x).
+    // One result point, (x, y) when the source shows Y values, else (y, x); during AddPoints
+    // it is kept until the calculation ends.
     void AddFunctionXY(bool sourceYMandatory, double x, double y);
     virtual QString GetEditorClass() const { return QStringLiteral("TTeeFunctionEditor"); }
     // Every series of the chart takes its gallery look.
@@ -84,11 +89,21 @@ protected:
     void CalculateManySources(TChartSeries* source);
 
 private:
+    struct TResult {
+        double X;
+        double Y;
+        QString Label;
+    };
+    // A result point, added to the parent or kept for it while AddPoints works them out.
+    void AddResult(double x, double y, const QString& label = QString());
+
     double FPeriod = 0;
     TFunctionPeriodStyle FPeriodStyle = psNumPoints;
     TFunctionPeriodAlign FPeriodAlign = paCenter;
     TGuardedRef<TChartSeries> FParent;
     bool FUpdating = false;
+    // The results of the calculation under way, or null.
+    std::vector<TResult>* FResults = nullptr;
 };
 
 // Functions over a sliding window of Period points that ends at each result.

@@ -27,6 +27,8 @@ TTeeSeriesSource::TTeeSeriesSource(TComponent* AOwner) : TComponent(AOwner)
 
 TTeeSeriesSource::~TTeeSeriesSource()
 {
+    // Closing clears the series, whose handler may free this source: that does nothing now.
+    DestructionStarted();
     Close();
 }
 
@@ -34,27 +36,34 @@ void TTeeSeriesSource::SetActive(bool value)
 {
     if (value == FActive)
         return;
+    // Clearing or loading the series runs its handlers, which may free this source.
+    const TGuardedRef<TTeeSeriesSource> self(this);
     if (!value) {
         if (FSeries && !FSeries->IsDestroying() && !IsDestroying())
             FSeries->Clear();
     } else if (FSeries && !IsLoading()) {
         Load();
     }
-    FActive = value;
+    if (self)
+        FActive = value;
 }
 
 void TTeeSeriesSource::SetSeries(TChartSeries* value)
 {
     if (value == FSeries)
         return;
+    // Closing clears the old series, whose handler may free this source or the new series:
+    // then the source stays with the series it had. The new series checks the link first: a
+    // refused one leaves the source with the series it had too. Taking the source, the series
+    // takes it from that series and sets it here (its clearing handler may free either on the
+    // way).
+    const TGuardedRef<TTeeSeriesSource> self(this);
+    const TGuardedRef<TChartSeries> taking(value);
     Close();
+    if (!self || (value && !taking))
+        return;
     TChartSeries* old = FSeries;
     if (value) {
-        // The series checks the link first: a refused one leaves the source with the series it
-        // had. Taking the source, the series takes it from that series and sets it here (its
-        // clearing handler may free either on the way).
-        const TGuardedRef<TTeeSeriesSource> self(this);
-        const TGuardedRef<TChartSeries> taking(value);
         value->SetDataSource(this);
         if (self)
             FSeries = taking.Get();

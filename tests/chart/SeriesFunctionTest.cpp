@@ -218,7 +218,7 @@ TEST(SeriesFunction, AssignedSeriesGetsAFunctionOfTheSameClass)
 namespace {
 
 // However the function goes, its series is left as SetFunction(nullptr) leaves it: fed by its
-// source point by point.
+// source point by point, its points not entered (so not stored).
 TEST(SeriesFunction, AFunctionThatGoesLeavesTheSeriesFedDirectly)
 {
     enum How { Released, Freed, Deleted };
@@ -228,12 +228,14 @@ TEST(SeriesFunction, AFunctionThatGoesLeavesTheSeriesFedDirectly)
         // The moving base computes 0 over each window of one point.
         auto* f = setup.Attach<TTeeMovingFunction>(1);
         ASSERT_EQ(Points(*setup.result), (PointList{{0, 0}, {1, 0}, {2, 0}}));
+        setup.result->SetValuesEntered(true);
         switch (how) {
         case Released: setup.result->SetFunction(nullptr); break;
         case Freed: f->Free(); break;
         case Deleted: delete f; break;
         }
         EXPECT_EQ(setup.result->FunctionType(), nullptr);
+        EXPECT_FALSE(setup.result->ValuesEntered());
         EXPECT_EQ(Points(*setup.result), (PointList{{0, 1}, {1, 2}, {2, 3}}));
         setup.source->AddXY(3, 4);
         EXPECT_EQ(Points(*setup.result), (PointList{{0, 1}, {1, 2}, {2, 3}, {3, 4}}));

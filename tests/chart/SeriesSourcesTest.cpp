@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 #include "SeriesTestChart.h"
 #include "chart/core/Callout.h"
@@ -214,6 +216,38 @@ TEST(SeriesSources, StoredSourcesThatCloseACircleAreDropped)
     }
 }
 
+// Series read in layers, each series with both of the layer before as its sources: the circle
+// check looks at each series once, however many ways lead back to it.
+TEST(SeriesSources, TheCircleCheckLooksAtEachSeriesOnce)
+{
+    constexpr int layers = 26;
+    TTestChart chart;
+    QStringList previous;
+    TChartSeries* top = nullptr;
+    for (int layer = 0; layer < layers; ++layer) {
+        QStringList names;
+        for (const char* side : {"A", "B"}) {
+            top = new TChartSeries(&chart);
+            chart.AddSeries(top);
+            top->SetName(QStringLiteral("L%1%2").arg(layer).arg(side));
+            names << top->Name();
+            if (previous.isEmpty())
+                continue;
+            top->BeginLoading();
+            TeeReadProperties(*top, QStringLiteral("DataSources=") + previous.join(','));
+            top->EndLoading();
+            ASSERT_EQ(top->DataSources().size(), 2);
+        }
+        previous = names;
+    }
+    int visits = 0;
+    EXPECT_FALSE(top->IsFedBy(chart.Series(chart.SeriesCount() - 2), &visits));
+    EXPECT_EQ(visits, 1 + 2 * (layers - 1));
+    // From the top: a series that goes clears the series it feeds, along every way down.
+    while (chart.SeriesCount() > 0)
+        chart.Series(chart.SeriesCount() - 1)->Free();
+}
+
 TEST(SeriesSources, ReleasingASourceKeepsEnteredPoints)
 {
     TTestChart chart;
@@ -243,9 +277,14 @@ TEST(SeriesSources, FreeingASourceReleasesItsLinkedSeries)
     chart.AddSeries(b);
     a->Add(1);
     b->SetDataSource(a);
+    // The fed series is cleared once, as its source lets it go, not also by the source's own
+    // clearing as it goes.
+    int clears = 0;
+    b->OnClearValues = [&](TChartSeries*) { ++clears; };
     a->Free();
     EXPECT_EQ(b->DataSource(), nullptr);
     EXPECT_EQ(chart.SeriesCount(), 1);
+    EXPECT_EQ(clears, 1);
 }
 
 class TCountingSource : public TTeeSeriesSource
@@ -384,6 +423,24 @@ TEST(SeriesSources, ReleasingOrFreeingASeriesSource)
     source->Open();
     source->Free();
     EXPECT_EQ(s->DataSource(), nullptr);
+
+    // The series' clearing handler frees the source as it closes or is deleted: it goes once,
+    // and the series is left without it.
+    for (const bool deleted : {false, true}) {
+        auto* freed = new TOnePointSource(&chart);
+        freed->SetSeries(s);
+        freed->Open();
+        s->OnClearValues = [freed, done = std::make_shared<bool>(false)](TChartSeries*) {
+            if (!std::exchange(*done, true))
+                freed->Free();
+        };
+        if (deleted)
+            delete freed;
+        else
+            freed->Close();
+        EXPECT_EQ(s->DataSource(), nullptr) << deleted;
+        s->OnClearValues = nullptr;
+    }
 
     // An open source without a series has nothing to load, also when refreshed or loaded.
     auto* alone = new TOnePointSource(&chart);

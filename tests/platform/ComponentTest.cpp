@@ -209,6 +209,40 @@ TEST(Component, FreeNotificationReachesAComponentOfAnotherOwner)
     formB->Free();
 }
 
+// A component hears that another goes and frees it again, as a handler that the going runs
+// may: freed or deleted, the component goes once.
+TEST(Component, AFreeOfAComponentThatIsGoingDoesNothing)
+{
+    class TRefreeing : public TProbe {
+    public:
+        using TProbe::TProbe;
+
+    protected:
+        void Notification(TComponent* AComponent, TOperation Operation) override
+        {
+            TProbe::Notification(AComponent, Operation);
+            if (Operation == opRemove)
+                AComponent->Free();
+        }
+    };
+    for (const bool plainDelete : {false, true}) {
+        SCOPED_TRACE(plainDelete);
+        TRefreeing hearer(nullptr, "hearer");
+        auto* going = new TProbe(nullptr, "going");
+        hearer.FreeNotification(going);
+        journal.clear();
+        if (plainDelete)
+            delete going;
+        else
+            going->Free();
+        // A plain delete tells the others once the component is only a TComponent.
+        const std::vector<std::string> once = plainDelete
+                                                  ? std::vector<std::string>{"free going", "hearer told remove ?"}
+                                                  : std::vector<std::string>{"hearer told remove going", "free going"};
+        EXPECT_EQ(journal, once);
+    }
+}
+
 TEST(Component, FreeNotificationWorksBothWaysAndCanBeRemoved)
 {
     auto* x = new TProbe(nullptr, "x");

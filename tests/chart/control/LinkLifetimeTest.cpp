@@ -17,6 +17,7 @@
 #include "chart/core/TeeFunction.h"
 #include "chart/core/TeeSeriesSource.h"
 #include "platform/GuardedRef.h"
+#include "platform/TeeFiler.h"
 #include "tests/chart/tools/ToolChart.h"
 
 namespace {
@@ -26,6 +27,13 @@ class TFixedSource : public TTeeSeriesSource
 public:
     using TTeeSeriesSource::TTeeSeriesSource;
     void Load() override { Series()->Add(7); }
+};
+
+class TNoSourceFunction : public TTeeFunction
+{
+public:
+    using TTeeFunction::TTeeFunction;
+    bool NoSourceRequired() const override { return true; }
 };
 
 void Paint(TChart& chart)
@@ -312,6 +320,130 @@ TEST(LinkLifetime, ASeriesHandlerThatFreesItsSeries)
              b->BeforeDrawValues = FreeingHandler{b};
              t.Paint();
          }},
+        {"OnBeforeAdd of a function series during the function's calculation",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             TChartSeries* a = pointsSeries(t);
+             t.series->SetFunction(new TTeeMovingFunction(&t.owner));
+             t.series->OnBeforeAdd = FreeingHandler{t.series};
+             t.series->SetDataSource(a);
+         }},
+        {"OnBeforeAdd of a function series freeing its source during the function's calculation",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             TChartSeries* a = pointsSeries(t);
+             watched = a;
+             t.series->SetFunction(new TTeeMovingFunction(&t.owner));
+             t.series->OnBeforeAdd = FreeingHandler{a};
+             t.series->SetDataSource(a);
+         }},
+        {"OnClearValues as a function that needs no source computes the series",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             t.series->OnClearValues = FreeingHandler{t.series};
+             t.series->SetFunction(new TNoSourceFunction(&t.owner));
+         }},
+        {"OnClearValues as sample values are filled in",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             t.series->OnClearValues = FreeingHandler{t.series};
+             t.series->FillSampleValues(3);
+         }},
+        {"OnBeforeAdd as sample values are filled in",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             t.series->OnBeforeAdd = FreeingHandler{t.series};
+             t.series->FillSampleValues(3);
+         }},
+        {"OnBeforeAdd of a pie as sample values are filled in",
+         [](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             auto* pie = new TPieSeries(&t.owner);
+             t.chart->AddSeries(pie);
+             watched = pie;
+             pie->OnBeforeAdd = FreeingHandler{pie};
+             pie->FillSampleValues(3);
+         }},
+        {"OnBeforeAdd as an array of values is added",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             const double values[] = {1, 2, 3};
+             t.series->OnBeforeAdd = FreeingHandler{t.series};
+             t.series->AddArray(values, 2);
+         }},
+        {"OnClearValues freeing its series each time it runs, the series' own teardown included",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             t.series->OnClearValues = [s = t.series](TChartSeries*) { s->Free(); };
+             t.series->Clear();
+         }},
+        {"OnClearValues freeing its series each time it runs as the series is deleted",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             t.series->OnClearValues = [s = t.series](TChartSeries*) { s->Free(); };
+             delete t.series;
+         }},
+        {"OnClearValues of a series read with an open series source and a series as sources, freeing "
+         "that series as another series takes their settings",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             auto* source = new TFixedSource(&t.owner);
+             source->SetName("Src");
+             source->Open();
+             TChartSeries* b = pointsSeries(t);
+             b->SetName("B");
+             TChartSeries* o = pointsSeries(t);
+             o->BeginLoading();
+             TeeReadProperties(*o, "DataSources=Src,B");
+             o->EndLoading();
+             ASSERT_EQ(o->DataSources().size(), 2);
+             watched = b;
+             o->OnClearValues = FreeingHandler{b};
+             t.series->Assign(o);
+         }},
+        {"OnClearValues as its open series source is let go for another series",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             auto* source = new TFixedSource(&t.owner);
+             source->SetSeries(t.series);
+             source->Open();
+             t.series->OnClearValues = FreeingHandler{t.series};
+             t.series->SetDataSource(pointsSeries(t));
+         }},
+        {"OnClearValues as its open series source is let go for none",
+         [](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             auto* source = new TFixedSource(&t.owner);
+             source->SetSeries(t.series);
+             source->Open();
+             t.series->OnClearValues = FreeingHandler{t.series};
+             t.series->SetDataSource(nullptr);
+         }},
+        {"OnClearValues of the series an open source it owns feeds, freeing the series that takes the source",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             auto* source = new TFixedSource(t.series);
+             source->SetSeries(t.series);
+             source->Open();
+             TChartSeries* taking = pointsSeries(t);
+             watched = taking;
+             t.series->OnClearValues = FreeingHandler{taking};
+             taking->SetDataSource(source);
+         }},
+        {"OnClearValues of the series an open source feeds, freeing the series the source moves to",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>& watched) {
+             auto* source = new TFixedSource(&t.owner);
+             source->SetSeries(t.series);
+             source->Open();
+             TChartSeries* taking = pointsSeries(t);
+             watched = taking;
+             t.series->OnClearValues = FreeingHandler{taking};
+             source->SetSeries(taking);
+         }},
+        {"OnMouseLeave of the last of three series freeing the two before it",
+         [=](ToolChart& t, TGuardedRef<TChartSeries>&) {
+             TChartSeries* before = pointsSeries(t);
+             auto* last = new TPointSeries(&t.owner);
+             t.chart->AddSeries(last);
+             last->AddXY(8, 80);
+             t.Paint();
+             last->OnMouseLeave = [first = t.series, before, done = std::make_shared<bool>(false)](TObject*) {
+                 if (std::exchange(*done, true))
+                     return;
+                 first->Free();
+                 before->Free();
+             };
+             const TPoint p(last->CalcXPos(0), last->CalcYPos(0));
+             t.chart->MouseMove(0, p.X, p.Y);
+             t.chart->MouseMove(0, p.X + 30, p.Y + 30);
+         }},
         {"OnClick, which the chart's OnClickSeries would follow",
          [](ToolChart& t, TGuardedRef<TChartSeries>&) {
              t.series->OnClick = FreeingHandler{t.series};
@@ -334,40 +466,39 @@ TEST(LinkLifetime, ASeriesHandlerThatFreesItsSeries)
 }
 
 // A series tells each series it feeds of a change once, whatever the first one's handler frees
-// on the way: itself, the series feeding it, or their chart.
+// on the way (itself, the series feeding it, or their chart), and not the one that it lets go.
 TEST(LinkLifetime, AFedSeriesHandlerThatFreesWhatTellsIt)
 {
-    enum Victim { FedItself, Source, Chart };
+    enum Victim { FedItself, Source, Chart, SecondLetGo };
+    const auto clear = [](TChartSeries* a) { a->Clear(); };
+    const auto add = [](TChartSeries* a) { a->AddXY(5, 6); };
+    const auto refresh = [](TChartSeries* a) {
+        a->BeginUpdate();
+        a->EndUpdate();
+    };
     const struct {
         const char* name;
+        int fed;
         Victim victim;
         std::function<void(TChartSeries* source)> change;
-        bool clearing; // the fed series hears it through OnClearValues, else OnAfterAdd
+        bool clearing; // the first fed series hears it through OnClearValues, else OnAfterAdd
     } cases[] = {
-        {"a clear, the fed series freed", FedItself, [](TChartSeries* a) { a->Clear(); }, true},
-        {"a clear, the source freed", Source, [](TChartSeries* a) { a->Clear(); }, true},
-        {"a clear, the chart freed", Chart, [](TChartSeries* a) { a->Clear(); }, true},
-        {"a new point, the fed series freed", FedItself, [](TChartSeries* a) { a->AddXY(2, 30); }, false},
-        {"a new point, the source freed", Source, [](TChartSeries* a) { a->AddXY(2, 30); }, false},
-        {"a refresh, the fed series freed", FedItself,
-         [](TChartSeries* a) {
-             a->BeginUpdate();
-             a->EndUpdate();
-         },
-         true},
-        {"a refresh, the source freed", Source,
-         [](TChartSeries* a) {
-             a->BeginUpdate();
-             a->EndUpdate();
-         },
-         true},
+        {"a clear, the fed series freed", 3, FedItself, clear, true},
+        {"a clear, the source freed", 3, Source, clear, true},
+        {"a clear, the source freed by the only series it feeds", 1, Source, clear, true},
+        {"a clear, the chart freed", 3, Chart, clear, true},
+        {"a new point, the fed series freed", 3, FedItself, add, false},
+        {"a new point, the source freed", 3, Source, add, false},
+        {"a new point, the second fed series let go", 3, SecondLetGo, add, false},
+        {"a refresh, the fed series freed", 3, FedItself, refresh, true},
+        {"a refresh, the source freed", 3, Source, refresh, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ToolChart t;
         TChartSeries* a = t.series;
         std::vector<std::unique_ptr<TGuardedRef<TChartSeries>>> refs;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < c.fed; ++i) {
             auto* f = new TPointSeries(&t.owner);
             t.chart->AddSeries(f);
             f->SetDataSource(a);
@@ -376,24 +507,30 @@ TEST(LinkLifetime, AFedSeriesHandlerThatFreesWhatTellsIt)
         TChartSeries* first = *refs[0];
         TComponent* victim = c.victim == FedItself ? static_cast<TComponent*>(first)
                              : c.victim == Source  ? static_cast<TComponent*>(a)
-                                                   : static_cast<TComponent*>(t.chart);
+                             : c.victim == Chart   ? static_cast<TComponent*>(t.chart)
+                                                   : nullptr;
+        TChartSeries* second = c.fed > 1 ? refs[1]->Get() : nullptr;
         const TGuardedRef<TComponent> watched(victim);
-        const auto freeVictim = [victim, done = std::make_shared<bool>(false)](auto&&...) {
-            if (!std::exchange(*done, true))
+        const auto act = [victim, second, done = std::make_shared<bool>(false)](auto&&...) {
+            if (std::exchange(*done, true))
+                return true;
+            if (victim)
                 victim->Free();
+            else
+                second->SetDataSource(nullptr);
             return true;
         };
         if (c.clearing)
-            first->OnClearValues = freeVictim;
+            first->OnClearValues = act;
         else
-            first->OnAfterAdd = freeVictim;
+            first->OnAfterAdd = act;
         const TGuardedRef<TChartSeries> source(a);
         c.change(a);
         EXPECT_FALSE(watched);
-        // Every fed series that is left holds what its source holds.
+        // Every fed series that is left holds what its source holds; one let go holds nothing.
         for (const auto& ref : refs) {
             if (*ref && source) {
-                EXPECT_EQ((*ref)->Count(), source->Count());
+                EXPECT_EQ((*ref)->Count(), (*ref)->DataSource() ? source->Count() : 0);
             }
         }
     }
@@ -420,6 +557,23 @@ TEST(LinkLifetime, ASeriesClearingHandlerThatFreesTheChartAsTheSeriesGoes)
     t.series->OnClearValues = ChartFreeingHandler{t.chart};
     t.series->Free();
     EXPECT_FALSE(chart);
+}
+
+// A series' clearing handler that reads the chart's legend as the chart goes and frees its
+// series finds it whole: the series go before the chart's parts.
+TEST(LinkLifetime, ASeriesClearingHandlerFindsItsChartWholeAsTheChartGoes)
+{
+    ToolChart t;
+    t.chart->Legend()->SetVisible(true);
+    std::vector<bool> read;
+    t.series->OnClearValues = [chart = t.chart, &read](TChartSeries*) {
+        const TChartLegend* legend = chart->Legend();
+        read.push_back(legend && legend->Visible());
+    };
+    const TGuardedRef<TChartSeries> series(t.series);
+    t.chart->Free();
+    EXPECT_FALSE(series);
+    EXPECT_EQ(read, std::vector<bool>{true});
 }
 
 // A handler that the chart's mouse input reaches frees the chart: the input ends there, and

@@ -305,6 +305,57 @@ TEST(SeriesAnimationTool, ChartWrittenOrSeriesReadDuringARunHoldsOnlyTheSeriesPo
     EXPECT_EQ(names, (QStringList{"X", "Y"}));
 }
 
+// A chart written during a run stores the series' real values, whether a step handler or a
+// timer that the run lets through writes it, and the run goes on showing its values. Y = 10,
+// 20, 30 in 4 steps from the smallest show 10, 12.5, 15 at step 1 (the third repaint).
+TEST(SeriesAnimationTool, AChartWrittenDuringARunStoresTheRealValues)
+{
+    for (const bool fromTimer : {false, true}) {
+        SCOPED_TRACE(fromTimer ? "a timer" : "a step handler");
+        AnimationChart a({10, 20, 30});
+        a.series->SetValuesEntered(true);
+        a.tool->SetSteps(4);
+        QString written;
+        std::vector<std::vector<double>> shown;
+        const auto write = [&] {
+            shown.push_back(a.Values());
+            written = TeeWriteProperties(*a.chart);
+            shown.push_back(a.Values());
+        };
+        if (fromTimer) {
+            a.app.OnProcess = [&] {
+                if (a.app.Passes == 3)
+                    write();
+            };
+        } else {
+            a.tool->OnStep = [&](TObject*, int step) {
+                if (step == 1)
+                    write();
+            };
+        }
+        std::vector<double> next;
+        a.tool->OnStep = [&, handler = a.tool->OnStep](TObject* sender, int step) {
+            if (handler)
+                handler(sender, step);
+            if (step == 2)
+                next = a.Values();
+        };
+        a.tool->Execute();
+        const std::vector<double> middle{10, 12.5, 15};
+        EXPECT_EQ(shown, (std::vector<std::vector<double>>{middle, middle}));
+        EXPECT_EQ(next, (std::vector<double>{10, 15, 20}));
+        EXPECT_EQ(a.Values(), (std::vector<double>{10, 20, 30}));
+        AnimationChart b({});
+        b.chart->FreeAllSeries();
+        TeeReadProperties(*b.chart, written);
+        ASSERT_EQ(b.chart->SeriesCount(), 1);
+        std::vector<double> read;
+        for (int i = 0; i < b.chart->Series(0)->Count(); ++i)
+            read.push_back(b.chart->Series(0)->YValue(i));
+        EXPECT_EQ(read, (std::vector<double>{10, 20, 30}));
+    }
+}
+
 // A copy of a series made during a run (its type changed, or a clone) takes the series' own
 // values, not the animated ones; a series whose type changed ends the run, and the original of
 // a clone ends it with its own values. Y = 40, 10, 30, 20 show 17.5, 10, 15, 12.5 at step 1 of 4.
