@@ -19,6 +19,7 @@
 #include "chart/core/TeeCustomTool.h"
 #include "chart/core/TeeFunction.h"
 #include "chart/core/TeeSeriesSource.h"
+#include "platform/ClassRegistry.h"
 #include "platform/Exceptions.h"
 #include "platform/FreeWatch.h"
 #include "platform/TeeFiler.h"
@@ -184,6 +185,38 @@ QStringList Describe(TCustomChart* chart, const QSet<QString>* written, bool fed
             fact(at + QStringLiteral(" axis"), AxisPlace(chart, axisTool->Axis()));
     }
     return facts;
+}
+
+// What a refresh from its sources gives a series, without touching it: a series of its class,
+// with a function of its function's class and settings, in a chart of a form outside the world,
+// is given the same sources while it loads (so that it keeps them all) and is refreshed from
+// them as loading ends. The sources list it among the series they feed until it goes.
+std::vector<std::vector<double>> RefreshedFrom(const TChartSeries* series)
+{
+    auto* form = new TComponent(nullptr);
+    auto* chart = new TChart(form);
+    auto* copy = static_cast<TChartSeries*>(CreateComponentByName(series->ClassName(), form));
+    copy->SetParentChart(chart);
+    if (const TTeeFunction* function = series->FunctionType()) {
+        auto* made = static_cast<TTeeFunction*>(CreateComponentByName(function->ClassName(), form));
+        made->Assign(const_cast<TTeeFunction*>(function));
+        copy->SetFunction(made);
+    }
+    copy->BeginLoading();
+    QString refused;
+    try {
+        for (TComponent* source : series->DataSources())
+            copy->SetDataSource(source);
+    } catch (const Exception& e) {
+        refused = e.Message();
+    }
+    copy->EndLoading();
+    std::vector<std::vector<double>> lists = ListsOf(copy);
+    form->Free();
+    if (!refused.isEmpty())
+        TWorld::Fault(QStringLiteral("a new %1 refuses the sources of %2: %3")
+                          .arg(series->ClassName(), Named(series), refused));
+    return lists;
 }
 
 // The first fact of the copy that the original does not allow, or -1.
@@ -420,6 +453,28 @@ void TWorld::CheckStored(int depth) const
         if (chart->IsLoading() || Going(chart) || !WrittenNames(chart, written))
             continue;
         const QStringList original = Describe(chart, &written, depth > 0);
+        // A chart as it was at its last check writes the same text: the facts described, and
+        // what else its text is written from (the order of the axes list, the objects the
+        // series are fed by, the values they show).
+        QString print = original.join(QLatin1Char('\n'));
+        for (int i = 0; i < chart->Axes()->Count(); ++i)
+            print += QStringLiteral(" %1").arg(quintptr(chart->Axes()->Get(i)));
+        for (int i = 0; i < chart->SeriesCount(); ++i) {
+            TChartSeries* series = chart->Series(i);
+            print += QStringLiteral("\n%1:").arg(quintptr(series->FunctionType()));
+            for (TComponent* source : series->DataSources())
+                print += QStringLiteral(" %1").arg(quintptr(source));
+            print += Numbers(ValuesOf(series));
+        }
+        std::erase_if(FStoredPrints, [](const auto& p) { return !p.first->Watched(); });
+        const auto last = std::find_if(FStoredPrints.begin(), FStoredPrints.end(),
+                                       [chart](const auto& p) { return p.first->Watched() == chart; });
+        if (last != FStoredPrints.end() && last->second == print)
+            continue;
+        if (last != FStoredPrints.end())
+            last->second = print;
+        else
+            FStoredPrints.emplace_back(std::make_unique<TFreeWatch>(chart, [] {}), print);
         std::vector<std::pair<TChartSeries*, bool>> forced;
         for (int i = 0; i < chart->SeriesCount(); ++i) {
             forced.emplace_back(chart->Series(i), chart->Series(i)->ForceSaveValues());
@@ -428,16 +483,21 @@ void TWorld::CheckStored(int depth) const
         const QString text = TeeWriteProperties(*chart);
         for (const auto& [series, force] : forced)
             series->SetForceSaveValues(force);
-        auto* form = new TComponent(nullptr);
-        auto* copy = new TChart(form);
-        QStringList read;
-        try {
-            ReadWhileLoading(form, *copy, text);
-            read = Describe(copy, nullptr, false);
-        } catch (const Exception& e) {
-            read << QStringLiteral("refused: ") + e.Message();
+        // Reading gives what the text says: a text read before needs no second reading.
+        if (!FReadBack.contains(text)) {
+            auto* form = new TComponent(nullptr);
+            auto* copy = new TChart(form);
+            QStringList described;
+            try {
+                ReadWhileLoading(form, *copy, text);
+                described = Describe(copy, nullptr, false);
+            } catch (const Exception& e) {
+                described << QStringLiteral("refused: ") + e.Message();
+            }
+            form->Free();
+            FReadBack.insert(text, described);
         }
-        form->Free();
+        const QStringList& read = FReadBack[text];
         const int at = FirstDifference(original, read);
         if (at < 0)
             continue;
@@ -463,52 +523,30 @@ void TWorld::Relinked(const TChartSeries* series)
     std::erase_if(FHandFed, [series](const auto& w) { return !w->Watched() || w->Watched() == series; });
 }
 
-// Each series in a chart fed by series only, refreshed from them, keeps the values it has: all
-// are noted first, then each is refreshed (which refreshes those it feeds), then all are
-// compared. A series the harness gave points itself, and those it feeds or is fed by, are left
-// out; handlers free nothing meanwhile. A refresh that finds the values as they are changes
-// nothing, so the check leaves the world as it was unless it fails.
-void TWorld::CheckRefresh()
+// Each series in a chart fed by series only holds what a refresh from them gives. A series
+// the harness gave points itself is left out.
+void TWorld::CheckRefresh() const
 {
-    std::vector<TChartSeries*> hand;
-    for (const auto& w : FHandFed)
-        if (auto* series = static_cast<TChartSeries*>(w->Watched()))
-            hand.push_back(series);
-    struct TBefore {
-        std::unique_ptr<TFreeWatch> Watch;
-        std::vector<std::vector<double>> Lists;
-    };
-    std::vector<TBefore> before;
     for (TChartSeries* series : All<TChartSeries>()) {
         const QList<TComponent*>& sources = series->DataSources();
         if (sources.isEmpty() || !series->ParentChart() || series->IsLoading()
             || !std::all_of(sources.begin(), sources.end(),
                             [](TComponent* c) { return dynamic_cast<TChartSeries*>(c) != nullptr; })
-            || std::any_of(hand.begin(), hand.end(),
-                           [series](TChartSeries* h) { return series->IsFedBy(h) || h->IsFedBy(series); }))
+            || std::any_of(FHandFed.begin(), FHandFed.end(), [series](const auto& w) { return w->Watched() == series; }))
             continue;
-        before.push_back({std::make_unique<TFreeWatch>(series, [] {}), ListsOf(series)});
-    }
-    FChecking = true;
-    for (const TBefore& b : before)
-        if (auto* series = static_cast<TChartSeries*>(b.Watch->Watched()))
-            series->CheckDataSource();
-    FChecking = false;
-    for (const TBefore& b : before) {
-        auto* series = static_cast<TChartSeries*>(b.Watch->Watched());
-        if (!series)
-            Fault(QStringLiteral("a series went as it was refreshed from its sources"));
-        const std::vector<std::vector<double>> now = ListsOf(series);
-        if (now == b.Lists)
+        const std::vector<std::vector<double>> held = ListsOf(series);
+        const std::vector<std::vector<double>> refreshed = RefreshedFrom(series);
+        if (held == refreshed)
             continue;
         size_t l = 0;
-        while (l < now.size() && l < b.Lists.size() && now[l] == b.Lists[l])
+        while (l < held.size() && l < refreshed.size() && held[l] == refreshed[l])
             ++l;
-        Fault(QStringLiteral("%1 (%2), fed by %3, holds%4 in list %5 where a refresh from its sources gives%6")
+        Fault(QStringLiteral("%1 (%2), fed by %3, holds%4 in list %5 %6 where a refresh from its sources gives%7")
                   .arg(Named(series), series->ClassName(), Named(series->DataSource()),
-                       l < b.Lists.size() ? Numbers(b.Lists[l]) : QStringLiteral(" no list"))
+                       l < held.size() ? Numbers(held[l]) : QStringLiteral(" no list"))
                   .arg(l)
-                  .arg(l < now.size() ? Numbers(now[l]) : QStringLiteral(" no list")));
+                  .arg(l < held.size() ? series->ValueLists()->Get(static_cast<int>(l))->Name() : QString(),
+                       l < refreshed.size() ? Numbers(refreshed[l]) : QStringLiteral(" no list")));
     }
 }
 

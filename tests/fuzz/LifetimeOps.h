@@ -17,9 +17,8 @@
 // Handlers set by OpHandler free what they were told to the first time they run, unless it or
 // something it owns is being freed already; while a chart draws, only a handler told to free
 // its own series or tool does (a chart's drawing is not made to outlive the chart, its form or
-// what it draws); while the harness checks the world, none does. The trace says what they
-// freed. Mouse input goes to the chart's entry points as a host widget forwards it, or through
-// the widget itself.
+// what it draws). The trace says what they freed. Mouse input goes to the chart's entry points
+// as a host widget forwards it, or through the widget itself.
 //
 // PELVARO_FUZZ_TRACE=1 prints each operation as it runs (build/test/tests/fuzz/fuzz_replay
 // lifetimes <folder> replays a folder of inputs); PELVARO_FUZZ_LINKS=off leaves out the check

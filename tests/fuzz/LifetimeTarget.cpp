@@ -325,7 +325,7 @@ TControlHost* TWorld::HostOf(const TCustomControl* chart) const
 
 void TWorld::Fire(THandlerPlan& plan, TObject* sender)
 {
-    if (FEnding || FChecking)
+    if (FEnding)
         return;
     if (plan.Every) {
         Say(FDepth, plan.Name + QStringLiteral(" frees ") + Named(dynamic_cast<TComponent*>(sender)));

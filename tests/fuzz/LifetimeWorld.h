@@ -5,8 +5,10 @@
 // plays the chart's lists and custom axes, mouse input and zoom, handlers that free, host
 // widgets and tool settings; LifetimeChecks.cpp checks the world after each operation.
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <cstdio>
@@ -107,6 +109,8 @@ public:
     }
     // Run by a handler that OpHandler set: frees the plan's victim, once.
     void Fire(THandlerPlan& plan, TObject* sender);
+    // Says what is wrong and aborts.
+    [[noreturn]] static void Fault(const QString& text);
 
 private:
     // An animation run by OpAnimate: its step runs the next operations of the input once.
@@ -163,7 +167,6 @@ private:
         if (FTrace)
             std::fprintf(stderr, "%*s%s\n", 2 * depth + 2, "", qPrintable(text));
     }
-    [[noreturn]] static void Fault(const QString& text);
 
     void RunOne(int depth);
 
@@ -234,7 +237,7 @@ private:
     void DropKnown(const TChartSeries* series);
     void SetKnown(TChartSeries* series, std::vector<double> values);
     // The harness gave points to a series fed from elsewhere: until it links the series again,
-    // it and the series feeding it or fed by it are not held to a refresh from its sources.
+    // the series is not held to a refresh from its sources.
     void HandFed(TChartSeries* series);
     void Relinked(const TChartSeries* series);
     void NoteFed();
@@ -246,7 +249,7 @@ private:
     // Each chart written and read back describes the same chart.
     void CheckStored(int depth) const;
     // Each fed series holds what a refresh from its sources gives.
-    void CheckRefresh();
+    void CheckRefresh() const;
     // The charts' lists around a list operation: one refused changed nothing; one that changed
     // a chart's lists asked for its repaint.
     TListsShot ShootLists() const;
@@ -265,9 +268,8 @@ private:
     int FOpsRun = 0;
     int FNames = 0;
     int FDepth = 0;
-    // Set while the world is taken down, or checked: handlers then free nothing.
+    // Set while the world is taken down: handlers then free nothing.
     bool FEnding = false;
-    mutable bool FChecking = false;
     TShiftState FButtons = 0;
     const bool FTrace = qEnvironmentVariableIsSet("PELVARO_FUZZ_TRACE");
     // Off, a link to a freed object shows where the library reads it, if it does.
@@ -279,6 +281,10 @@ private:
     std::vector<TFed> FFed;
     std::vector<std::unique_ptr<TFreeWatch>> FHandFed;
     std::vector<TZoomed> FZoomed;
+    // Each stored text read back by CheckStored, described; what each chart was at its last
+    // check by CheckStored.
+    mutable QHash<QString, QStringList> FReadBack;
+    mutable std::vector<std::pair<std::unique_ptr<TFreeWatch>, QString>> FStoredPrints;
     // Series the current operation acted on through the harness (DropKnown).
     std::vector<const TChartSeries*> FTouched;
     std::vector<THost> FHosts;
