@@ -442,6 +442,26 @@ std::vector<Seed> Seeds()
                          + Op(OpLink, {LinkToolAxis, 2, 11}) + Op(OpLink, {LinkToolAxis, 3, 8})
                          + Op(OpLook, {1, 1})});
 
+    // Chart 0 with S5 on a custom axis (100..200) and its left axis at 0..100 is zoomed twice
+    // (the first zoom saves the scales), the custom axis set to 10..30, and the zoom undone
+    // twice (the second has nothing to give back).
+    seeds.push_back({QStringLiteral("world-zoom-undone"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 3, 4, 8, 6}) + Op(OpNewAxis, {0, 0})
+                         + Op(OpLink, {LinkVertAxis, 0, 0}) + Op(OpAxisScale, {2, 0, 100})
+                         + Op(OpAxisScale, {5, 100, 100}) + Op(OpZoom, {0, 0, 64, 64, 60})
+                         + Op(OpZoom, {0, 0, 32, 32, 40}) + Op(OpAxisScale, {5, 10, 20}) + Op(OpZoom, {0, 1, 0, 0, 0})
+                         + Op(OpZoom, {0, 1, 0, 0, 0})});
+
+    // S5 feeds S6 (a copy) and S7 (through a moving function); S5 takes sample values, then is
+    // animated in two steps (the last operation: none runs during the animation).
+    seeds.push_back({QStringLiteral("world-fed-series-refreshed"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 3, 1, 2, 3}) + Op(OpNewSeries, {0, TypeBar, 1})
+                         + Op(OpNewSeries, {0, TypeLine, 2}) + Op(OpLink, {LinkSeriesSource, 1, 0})
+                         + Op(OpNewFunction, {0, 1}) + Op(OpLink, {LinkFunction, 2, 0})
+                         + Op(OpLink, {LinkSeriesSource, 2, 0}) + Op(OpSample, {0, 4})
+                         + Op(OpNewTool, {0, ToolAnimation, 1}) + Op(OpLink, {LinkToolSeries, 0, 0})
+                         + Op(OpAnimate, {0, 2, 0, 0})});
+
     // Series of chart 0 change type, are cloned and assigned.
     seeds.push_back({QStringLiteral("world-types-changed"),
                      Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSeries, {0, TypeBar, 1})
