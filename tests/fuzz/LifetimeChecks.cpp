@@ -114,19 +114,29 @@ bool WrittenNames(TComponent* parent, QSet<QString>& names)
     return unique;
 }
 
+// What CheckStored knows of a chart of the world beyond what it shows: the names its text
+// gives (case-folded), the series the harness gave points while they were fed, and whether an
+// animation runs.
+struct TOriginal {
+    QSet<QString> Written;
+    std::vector<const TChartSeries*> HandFed;
+    bool Running = false;
+};
+
 // What a chart's stored text must give back, a fact a line ("what: value"): the scales of its
 // axes, its series in order (name, class, active, axes, values) and its tools in order (name,
-// class, active, series, axis). Described as the world has it (written is then the names its
-// text gives), a fact that reading cannot tell is "?": the values of a fed series while an
-// animation runs (they follow its sources), and a link to something outside the chart whose
-// name the text gives to one of its own. The values of a series an animation runs on are its
-// own ones.
-QStringList Describe(TCustomChart* chart, const QSet<QString>* written, bool fedUnknown)
+// class, active, series, axis). Described as the world has it (with what is known of it), a
+// fact that reading cannot tell is "?": the values of a series fed by one that the harness gave
+// points while it was fed (reading refills it from its sources), or fed at all while an
+// animation runs (it follows its sources then), and a link to something outside the chart
+// whose name the text gives to one of its own. The values of a series an animation runs on are
+// its own ones.
+QStringList Describe(TCustomChart* chart, const TOriginal* original)
 {
     QStringList facts;
     const auto fact = [&facts](const QString& what, const QString& value) { facts << what + QStringLiteral(": ") + value; };
-    const auto outside = [written](const TComponent* c) {
-        return written && c && written->contains(c->Name().toCaseFolded());
+    const auto nameTaken = [original](const TComponent* c) {
+        return original && c && original->Written.contains(c->Name().toCaseFolded());
     };
     const std::pair<const TChartAxis*, const char*> standard[] = {{chart->LeftAxis(), "left"},
                                                                  {chart->TopAxis(), "top"},
@@ -157,13 +167,17 @@ QStringList Describe(TCustomChart* chart, const QSet<QString>* written, bool fed
         const QList<TComponent*>& sources = series->DataSources();
         const bool fed = !sources.isEmpty() || series->FunctionType();
         const bool unknown =
-            (fed && fedUnknown) || std::any_of(sources.begin(), sources.end(), [&](const TComponent* source) {
-                const auto* from = dynamic_cast<const TChartSeries*>(source);
-                return (!from || from->ParentChart() != chart) && outside(source);
-            });
+            original
+            && ((fed && original->Running)
+                || std::any_of(original->HandFed.begin(), original->HandFed.end(),
+                               [series](const TChartSeries* hand) { return series->IsFedBy(hand); })
+                || std::any_of(sources.begin(), sources.end(), [&](const TComponent* source) {
+                       const auto* from = dynamic_cast<const TChartSeries*>(source);
+                       return (!from || from->ParentChart() != chart) && nameTaken(source);
+                   }));
         std::vector<std::vector<double>> lists;
         {
-            const TSeriesOwnValues own(written ? series : nullptr);
+            const TSeriesOwnValues own(original ? series : nullptr);
             lists = ListsOf(series);
         }
         for (size_t l = 0; l < lists.size(); ++l)
@@ -178,7 +192,7 @@ QStringList Describe(TCustomChart* chart, const QSet<QString>* written, bool fed
             TChartSeries* series = seriesTool->Series();
             const int place = chart->SeriesList()->IndexOf(series);
             fact(at + QStringLiteral(" series"), place >= 0       ? QStringLiteral("series %1").arg(place)
-                                                 : outside(series) ? QStringLiteral("?")
+                                                 : nameTaken(series) ? QStringLiteral("?")
                                                                    : QStringLiteral("none"));
         }
         if (auto* axisTool = dynamic_cast<TTeeCustomToolAxis*>(tool))
@@ -448,11 +462,16 @@ void TWorld::CheckKnown() const
 // a chart is left out. While an animation runs, the series keep their own values in the text.
 void TWorld::CheckStored(int depth) const
 {
+    TOriginal known;
+    known.Running = depth > 0;
+    for (const auto& w : FHandFed)
+        if (auto* series = static_cast<const TChartSeries*>(w->Watched()))
+            known.HandFed.push_back(series);
     for (TCustomChart* chart : All<TCustomChart>()) {
-        QSet<QString> written;
-        if (chart->IsLoading() || Going(chart) || !WrittenNames(chart, written))
+        known.Written.clear();
+        if (chart->IsLoading() || Going(chart) || !WrittenNames(chart, known.Written))
             continue;
-        const QStringList original = Describe(chart, &written, depth > 0);
+        const QStringList original = Describe(chart, &known);
         // A chart as it was at its last check writes the same text: the facts described, and
         // what else its text is written from (the order of the axes list, the objects the
         // series are fed by, the values they show).
@@ -490,7 +509,7 @@ void TWorld::CheckStored(int depth) const
             QStringList described;
             try {
                 ReadWhileLoading(form, *copy, text);
-                described = Describe(copy, nullptr, false);
+                described = Describe(copy, nullptr);
             } catch (const Exception& e) {
                 described << QStringLiteral("refused: ") + e.Message();
             }
