@@ -477,6 +477,15 @@ std::vector<Seed> Seeds()
                          + Op(OpLink, {LinkSeriesSource, 1, 0}) + Op(OpLink, {LinkFunction, 2, 0})
                          + Op(OpLink, {LinkSeriesSource, 2, 1}) + Op(OpClone, {1}) + Op(OpUnlink, {LinkSeriesSource, 1})
                          + Op(OpLink, {LinkLegendSeries, 0, 2}) + Op(OpLook, {0, 4})});
+    // Worlds above, one after another in one input, as a long sequence to grow from: each part
+    // acts on what the parts before left, and in this order the whole stands today.
+    QByteArray worlds;
+    for (const char* name : {"world-axis-tools", "world-series-types", "world-types-changed", "world-data-links",
+                             "world-zoom-undone", "world-fed-series-refreshed"})
+        for (const Seed& seed : seeds)
+            if (seed.Name == QLatin1String(name))
+                worlds += seed.Input;
+    seeds.push_back({QStringLiteral("world-all-in-one"), worlds});
     return seeds;
 }
 
