@@ -61,11 +61,13 @@ case "$what" in
     for name in "${names[@]}"; do
       mkdir -p "build/fuzz/corpus/$name" "build/fuzz/findings/$name"
       dict=(); [ -f "tests/fuzz/$name.dict" ] && dict=(-dict="tests/fuzz/$name.dict")
+      # The lifetimes inputs are sequences of operations: room for long ones, grown early.
+      long=(); [ "$name" = lifetimes ] && long=(-max_len=4096 -len_control=20)
       # Fontconfig's caches look leaked to the leak checker in a process that keeps its
       # application to the end, as a fuzzer does.
       LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
         "build/fuzz/tests/fuzz/fuzz_$name" \
-        "build/fuzz/corpus/$name" "tests/fuzz/corpus/$name" "${dict[@]}" \
+        "build/fuzz/corpus/$name" "tests/fuzz/corpus/$name" "${dict[@]}" "${long[@]}" \
         -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 -rss_limit_mb=3072 -artifact_prefix="build/fuzz/findings/$name/" \
         -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1
     done

@@ -1,10 +1,12 @@
-// The lifetimes harness' operations on a chart's lists, mouse input, handlers that free, tool
-// settings and host widgets (LifetimeOps.h).
+// The lifetimes harness' operations on a chart's lists and custom axes, mouse input, zoom and
+// axis scales, handlers that free, tool settings and host widgets (LifetimeOps.h).
 #include <QApplication>
 #include <QHash>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "LifetimeWorld.h"
 #include "chart/components/DragPointTool.h"
@@ -25,8 +27,10 @@ const char* const HandlerNames[HandlerCount] = {
     "OnGetMarkText",  "OnClearValues",  "OnClick",        "cursor OnChange",   "colour line OnDragLine",
     "colour line OnEndDragLine",        "nearest OnChange", "draw line OnSelect", "draw line OnSelecting",
     "draw line OnDragLine",             "draw line OnDraggedLine", "draw line OnNewLine", "OnDragPoint",
-    "animation OnStep", "marks tip OnGetText", "axis arrow OnClick", "annotation OnClick", "OnRotate"};
+    "animation OnStep", "marks tip OnGetText", "axis arrow OnClick", "annotation OnClick", "OnRotate",
+    "OnBeforeAdd",      "OnClearValues every time"};
 const char* const VictimNames[VictimCount] = {"itself", "its chart", "its form", "another"};
+const char* const CustomAxesOpNames[CustomAxesOpCount] = {"set-index", "delete", "insert"};
 
 constexpr TMouseButton MouseButtons[] = {mbLeft, mbRight, mbMiddle, mbLeft};
 
@@ -115,6 +119,25 @@ bool TWorld::List(const uint8_t* o, int depth)
                                    : QString()));
     if (!list || (op == ListToolsAdd && kind != ListTools))
         return false;
+    // A member added or put where it is already moves there, the others keeping their order:
+    // last for Add, at the place for Put, whose member there goes first.
+    const std::vector<void*> was(list->List().begin(), list->List().end());
+    std::vector<void*> expected;
+    const int at = item ? list->IndexOf(item) : -1;
+    const bool moves = FCheckValues && at >= 0
+                       && (op == ListAdd || op == ListToolsAdd || (op == ListPut && index >= 0 && index < count));
+    if (moves) {
+        expected = was;
+        if (op != ListPut || expected[static_cast<size_t>(index)] != item) {
+            if (op == ListPut)
+                expected.erase(expected.begin() + index);
+            std::erase(expected, item);
+            const size_t place = op == ListPut ? std::min<size_t>(static_cast<size_t>(index), expected.size())
+                                               : expected.size();
+            expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(place), item);
+        }
+    }
+    const TFreeWatch watch(chart, [] {});
     switch (op) {
     case ListAdd: list->Add(item); break;
     case ListInsert: list->Insert(index, item); break;
@@ -136,6 +159,19 @@ bool TWorld::List(const uint8_t* o, int depth)
     }
     case ListToolsAdd: chart->Tools()->Add(static_cast<TTeeCustomTool*>(item)); break;
     case ListOpCount: break;
+    }
+    if (moves && watch.Watched() && std::vector<void*>(list->List().begin(), list->List().end()) != expected) {
+        // Members by their places before the operation.
+        const auto places = [&was](const QList<void*>& items) {
+            QString text;
+            for (void* i : items)
+                text += QStringLiteral(" %1").arg(std::find(was.begin(), was.end(), i) - was.begin());
+            return text;
+        };
+        Fault(QStringLiteral("%1's %2 list, members%3 by their places before, holds%4 after %5 where it should hold%6")
+                  .arg(Named(chart), QString::fromLatin1(ListNames[kind]),
+                       places(QList<void*>(was.begin(), was.end())), places(list->List()),
+                       QString::fromLatin1(ListOpNames[op]), places(QList<void*>(expected.begin(), expected.end()))));
     }
     return true;
 }
@@ -159,10 +195,13 @@ bool TWorld::Mouse(const uint8_t* o, int depth)
                    .arg(keys));
     if (!chart)
         return false;
+    NoteMouse(chart);
     // A drag point tool moves the points of its series, in this chart or any other.
     for (int i = 0; i < chart->Tools()->Count(); ++i)
-        if (auto* drag = dynamic_cast<TDragPointTool*>(chart->Tools()->Get(i)); drag && drag->Series())
+        if (auto* drag = dynamic_cast<TDragPointTool*>(chart->Tools()->Get(i)); drag && drag->Series()) {
             DropKnown(drag->Series());
+            HandFed(drag->Series());
+        }
     const TShiftState pressed = ButtonState(button);
     const bool click = button == mbLeft && (FButtons & ssLeft);
     if (action == MouseDown || action == MouseDouble)
@@ -246,6 +285,10 @@ bool TWorld::Handler(const uint8_t* o, int depth)
             picked->*handler = freeing;
         holder = picked;
     };
+    if (kind == HandlerClearValuesEvery) {
+        plan->Every = true;
+        victim = QStringLiteral("itself, every time");
+    }
     switch (kind) {
     case HandlerMarkText: set(&TChartSeries::OnGetMarkText); break;
     case HandlerClearValues: set(&TChartSeries::OnClearValues); break;
@@ -265,6 +308,20 @@ bool TWorld::Handler(const uint8_t* o, int depth)
     case HandlerAxisArrowClick: set(&TAxisArrowTool::OnClick); break;
     case HandlerAnnotationClick: set(&TAnnotationTool::OnClick); break;
     case HandlerRotate: set(&TRotateTool::OnRotate); break;
+    case HandlerBeforeAdd: {
+        // Keeps the point, unless it freed the series.
+        auto* series = Pick<TChartSeries>(o[1]);
+        if (series)
+            series->OnBeforeAdd = [world = this, plan](TChartSeries* sender) {
+                TWorld* const w = world;
+                const std::shared_ptr<THandlerPlan> p = plan;
+                w->Fire(*p, sender);
+                return true;
+            };
+        holder = series;
+        break;
+    }
+    case HandlerClearValuesEvery: set(&TChartSeries::OnClearValues); break;
     case HandlerCount: break;
     }
     plan->Name = QStringLiteral("%1 of %2").arg(QString::fromLatin1(HandlerNames[kind]), Named(holder));
@@ -338,6 +395,72 @@ bool TWorld::Host(const uint8_t* o, int depth)
     Say(depth, QStringLiteral("host-parent-free of %1").arg(Named(shown)));
     FHosts.erase(FHosts.begin() + static_cast<std::ptrdiff_t>(at));
     delete parent;
+    return true;
+}
+
+bool TWorld::CustomAxes(const uint8_t* o, int depth)
+{
+    TCustomChart* chart = Pick<TCustomChart>(o[0]);
+    const auto mode = static_cast<LifetimeCustomAxesOp>(o[1] % CustomAxesOpCount);
+    const int count = chart ? chart->CustomAxes()->Count() : 0;
+    const int index = mode == AxesInsert ? o[2] % (count + 1) : count > 0 ? o[2] % count : 0;
+    const int second = o[3] % (count + 2) - 1;
+    Say(depth, QStringLiteral("custom-axes %1 %2 %3%4")
+                   .arg(Named(chart), QString::fromLatin1(CustomAxesOpNames[mode]))
+                   .arg(index)
+                   .arg(mode == AxesSetIndex ? QStringLiteral(" to %1").arg(second)
+                        : mode == AxesInsert ? QString::fromLatin1(o[3] & 1 ? " horizontal" : " vertical")
+                                             : QString()));
+    if (!chart || (mode == AxesInsert ? count >= MaxCustomAxes : count == 0))
+        return false;
+    TChartCustomAxes* axes = chart->CustomAxes();
+    if (mode == AxesSetIndex)
+        axes->Items(index)->SetIndex(second);
+    else if (mode == AxesDelete)
+        axes->Delete(index);
+    else
+        static_cast<TChartAxis*>(axes->Insert(index))->SetHorizontal(o[3] & 1);
+    return true;
+}
+
+bool TWorld::Zoom(const uint8_t* o, int depth)
+{
+    TCustomChart* chart = Pick<TCustomChart>(o[0]);
+    const bool undo = o[1] & 1;
+    const int x = o[2] * ChartWidth / 256;
+    const int y = o[3] * ChartHeight / 256;
+    const int size = o[4] * 2 / 3;
+    if (undo)
+        Say(depth, QStringLiteral("zoom %1 undo").arg(Named(chart)));
+    else
+        Say(depth, QStringLiteral("zoom %1 %2,%3 to %4,%5").arg(Named(chart)).arg(x).arg(y).arg(x + size).arg(y + size));
+    if (!chart)
+        return false;
+    if (undo) {
+        const auto before = ScalesOf(chart);
+        chart->UndoZoom();
+        CheckUndoZoom(chart, before);
+        return true;
+    }
+    NoteZoom(chart);
+    chart->ZoomRect(TRect(x, y, x + size, y + size));
+    return true;
+}
+
+bool TWorld::AxisScale(const uint8_t* o, int depth)
+{
+    const TAxisPick axis = PickAxis(o[0], false);
+    const QString name = axis.Axis ? axis.Name : QStringLiteral("none");
+    if (o[2] == 0)
+        Say(depth, QStringLiteral("axis-scale %1 automatic").arg(name));
+    else
+        Say(depth, QStringLiteral("axis-scale %1 %2 .. %3").arg(name).arg(o[1]).arg(o[1] + o[2]));
+    if (!axis.Axis)
+        return false;
+    if (o[2] == 0)
+        axis.Axis->SetAutomatic(true);
+    else
+        axis.Axis->SetMinMax(o[1], o[1] + o[2]);
     return true;
 }
 

@@ -11,20 +11,22 @@
 // an operation whose list is empty does nothing. A "chart or none" operand is none at 0 and
 // chart (b - 1) otherwise. The world starts as two forms, each owning one chart; objects are
 // named as they are made (forms F1 and F3, charts C2 and C4, then S5 for a series, T6 for a
-// tool, Fn, Src), which is how the trace calls them. Operations appended later come after
-// OpClearChart, so that the inputs kept before keep their meaning.
+// tool, Fn, Src), which is how the trace calls them. Operations, handler kinds and the like
+// are appended after the last, so that the seeds keep their meaning.
 //
 // Handlers set by OpHandler free what they were told to the first time they run, unless it or
 // something it owns is being freed already; while a chart draws, only a handler told to free
 // its own series or tool does (a chart's drawing is not made to outlive the chart, its form or
-// what it draws). The trace says what they freed. Mouse input goes
-// to the chart's entry points as a host widget forwards it, or through the widget itself.
+// what it draws). The trace says what they freed. Mouse input goes to the chart's entry points
+// as a host widget forwards it, or through the widget itself.
 //
 // PELVARO_FUZZ_TRACE=1 prints each operation as it runs (build/test/tests/fuzz/fuzz_replay
 // lifetimes <folder> replays a folder of inputs); PELVARO_FUZZ_LINKS=off leaves out the check
 // of links after each operation, to see where the library itself reads a link to a freed
-// object (the check of the charts' lists goes with it). LifetimeSeeds.cpp writes the seed
-// inputs.
+// object (the check of the charts' lists goes with it, and so do the checks of values, which
+// read through the links); PELVARO_FUZZ_VALUES=off leaves out the checks of values: each
+// chart's stored text read back, each fed series against a refresh, what list operations
+// change, what UndoZoom gives back. LifetimeSeeds.cpp writes the seed inputs.
 
 #include <cstdint>
 
@@ -47,7 +49,8 @@ enum LifetimeOp : uint8_t {
     OpAssign,      // series, source series, AssignFormat only when odd
     OpAnimate,     // animation tool, steps (mod 5), step, count: Execute, whose OnStep runs the
                    // next count (mod 4, plus 1) operations of the input at that step
-    OpFill,        // series, count (mod 8), count values: the series holds exactly those values
+    OpFill,        // series, count (mod 8), count values: the series holds exactly those values;
+                   // then the series it feeds are refreshed (RefreshSeries)
     OpLook,        // chart, bits: 3D (1), legend style (2 and 4: auto, series, values, last
                    // values), legend hidden (8), legend check boxes (16)
     OpWriteRead,   // chart: its stored text read into a new chart of a new form
@@ -76,6 +79,15 @@ enum LifetimeOp : uint8_t {
                    // is a new widget, the host freeing the chart with itself for mode 1 (a chart
                    // shown already is left alone); mode 2 and 3 free the parent widget of a host
                    // made before, picked by the first operand
+    OpCustomAxes,  // chart, mode, index, second: an operation of the chart's custom-axes collection
+                   // (LifetimeCustomAxesOp, mode mod 3). The index reads modulo Count, the second
+                   // as -1 to Count; Insert reads the index modulo Count + 1 and makes a horizontal
+                   // axis when the second is odd
+    OpZoom,        // chart, mode, x, y, size: ZoomRect (mode even) of the rectangle from (x, y),
+                   // scaled into the chart, size * 2 / 3 pixels wide and high; UndoZoom (odd)
+    OpAxisScale,   // axis (any of any chart), minimum, span: SetMinMax(minimum, minimum + span),
+                   // or Automatic when span is 0
+    OpSample,      // series, count: FillSampleValues(count mod 8, 0 taking the series' own count)
     OpCount
 };
 
@@ -102,7 +114,7 @@ enum LifetimeEditorMode : uint8_t { EditorOpen, EditorShow, EditorChoose, Editor
 
 // Operand bytes after each operation byte (OpFill reads its count of values besides).
 inline constexpr int LifetimeOperands[OpCount] = {3, 3, 2, 2, 1, 0, 3, 2, 2, 3, 1, 2, 1, 2, 1, 3, 4, 2,
-                                                  2, 1, 3, 2, 2, 4, 4, 4, 2, 5, 2, 2};
+                                                  2, 1, 3, 2, 2, 4, 4, 4, 2, 5, 2, 2, 4, 5, 3, 2};
 inline constexpr int LifetimeMaxOperands = 5;
 
 // The operations of a chart's lists. Add is the list's own (TList::Add); ToolsAdd is the tools
@@ -113,6 +125,9 @@ enum LifetimeListOp : uint8_t {
 };
 enum LifetimeList : uint8_t { ListSeries, ListTools, ListAxes, ListCount };
 
+// The operations of a chart's custom-axes collection: an item's SetIndex, Delete, Insert.
+enum LifetimeCustomAxesOp : uint8_t { AxesSetIndex, AxesDelete, AxesInsert, CustomAxesOpCount };
+
 // Mouse input: a button pressed, a move (three of eight), a button released (with the click the
 // window raises first for a left button), a wheel turn (towards the user with the right or
 // middle button bits), a double click (DblClick, then a press marked double), the mouse leaving.
@@ -121,12 +136,15 @@ enum LifetimeMouseAction : uint8_t {
 };
 
 // Handlers that free something: the series' own (OnGetMarkText, OnClearValues, OnClick) and the
-// tools'.
+// tools', then the series' OnBeforeAdd (which keeps the point), and an OnClearValues that frees
+// its own series every time it runs, whatever the series is doing (victim and pick unused), as
+// a handler that does not look would.
 enum LifetimeHandler : uint8_t {
     HandlerMarkText, HandlerClearValues, HandlerSeriesClick, HandlerCursorChange, HandlerColorLineDrag,
     HandlerColorLineEndDrag, HandlerNearestChange, HandlerDrawLineSelect, HandlerDrawLineSelecting,
     HandlerDrawLineDrag, HandlerDrawLineDragged, HandlerDrawLineNew, HandlerDragPoint, HandlerAnimationStep,
-    HandlerMarksTipText, HandlerAxisArrowClick, HandlerAnnotationClick, HandlerRotate, HandlerCount
+    HandlerMarksTipText, HandlerAxisArrowClick, HandlerAnnotationClick, HandlerRotate, HandlerBeforeAdd,
+    HandlerClearValuesEvery, HandlerCount
 };
 // What a handler frees: the object whose handler it is, that object's chart, the form that owns
 // it, or one picked when the handler was set.

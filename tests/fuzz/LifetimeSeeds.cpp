@@ -282,6 +282,131 @@ std::vector<Seed> Seeds()
                          + Op(OpNewSeries, {0, TypeLine, 0}) + Op(OpLink, {LinkSourceSeries, 0, 1})
                          + Op(OpFill, {1, 2, 7, 8}) + Op(OpSource, {0, 0})});
 
+    // Links that follow their object. Chart 0's axes list runs bottom, top, left, right, depth,
+    // then its custom axes (5 on); of all axes, chart 1's come after chart 0's.
+
+    // S5 of chart 0 holds 1, 2, 3 and feeds S6 of chart 0, through a moving function or as a
+    // plain copy; S6 moves (to chart 1, or out of chart 0 and back); S5 then holds 1, 2, 3, 40.
+    const QByteArray source = Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 3, 1, 2, 3})
+                              + Op(OpNewSeries, {0, TypeLine, 1});
+    const QByteArray moving = source + Op(OpNewFunction, {0, 1}) + Op(OpLink, {LinkFunction, 1, 0})
+                              + Op(OpLink, {LinkSeriesSource, 1, 0});
+    const QByteArray refill = Op(OpFill, {0, 4, 1, 2, 3, 40});
+    const std::pair<const char*, QByteArray> fedMoves[] = {
+        {"placed-in-other-chart", Op(OpPlace, {1, 2})},
+        {"added-to-other-chart", ListOp(1, ListSeries, ListAdd, 0, 0, 2)},
+        {"removed-and-added-back", ListOp(0, ListSeries, ListRemove, 0, 2, 2) + ListOp(0, ListSeries, ListAdd, 0, 1, 2)},
+        {"extracted-and-inserted-back",
+         ListOp(0, ListSeries, ListExtract, 0, 2, 2) + ListOp(0, ListSeries, ListInsert, 0, 1, 2)}};
+    for (const auto& [name, move] : fedMoves)
+        seeds.push_back({QStringLiteral("links-item1-function-series-%1").arg(name), moving + move + refill});
+    seeds.push_back({QStringLiteral("links-item1-copy-placed-in-other-chart"),
+                     source + Op(OpLink, {LinkSeriesSource, 1, 0}) + Op(OpPlace, {1, 2}) + refill});
+
+    // S5 on chart 0's custom axis joins chart 1 by its series list; a colour line tool on that
+    // axis joins chart 1's tools.
+    seeds.push_back({QStringLiteral("links-item2-series-on-custom-axis-added-to-other-chart"),
+                     onAxis + ListOp(1, ListSeries, ListAdd, 0, 0, 1)});
+    seeds.push_back({QStringLiteral("links-item2-series-on-custom-axis-put-in-other-chart"),
+                     onAxis + Op(OpNewSeries, {1, TypeBar, 2}) + ListOp(1, ListSeries, ListPut, 0, 1, 1)});
+    seeds.push_back({QStringLiteral("links-item2-colour-line-on-custom-axis-added-to-other-chart"),
+                     Op(OpNewAxis, {0, 0}) + Op(OpNewTool, {0, ToolColorLine, 1}) + Op(OpLink, {LinkToolAxis, 0, 5})
+                         + ListOp(1, ListTools, ListToolsAdd, 0, 0, 1)});
+
+    // A colour line tool on an axis of chart 0 whose place in the axes list changes: the second
+    // of two custom axes made first in their collection; the left axis exchanged with the
+    // bottom one; a custom axis moved or inserted to the front.
+    const QByteArray line = Op(OpNewTool, {0, ToolColorLine, 1});
+    seeds.push_back({QStringLiteral("links-item3-tool-on-second-custom-axis-made-first"),
+                     Op(OpNewAxis, {0, 0}) + Op(OpNewAxis, {0, 0}) + line + Op(OpLink, {LinkToolAxis, 0, 6})
+                         + Op(OpCustomAxes, {0, AxesSetIndex, 1, 1})});
+    seeds.push_back({QStringLiteral("links-item3-tool-on-left-axis-exchanged-with-bottom"),
+                     line + Op(OpLink, {LinkToolAxis, 0, 2}) + ListOp(0, ListAxes, ListExchange, 0, 5, 3)});
+    seeds.push_back({QStringLiteral("links-item3-tool-on-custom-axis-moved-to-front"),
+                     Op(OpNewAxis, {0, 0}) + line + Op(OpLink, {LinkToolAxis, 0, 5})
+                         + ListOp(0, ListAxes, ListMove, 5, 6, 1)});
+    seeds.push_back({QStringLiteral("links-item3-tool-on-custom-axis-inserted-at-front"),
+                     Op(OpNewAxis, {0, 0}) + line + Op(OpLink, {LinkToolAxis, 0, 5})
+                         + ListOp(0, ListAxes, ListInsert, 0, 6, 6)});
+
+    // Chart 0 with S5 and custom axes 0..50 and 100..200 is zoomed; the first custom axis goes
+    // (from its collection, from the axes list), or the left axis (0..100) and the right one
+    // (automatic) exchange their places; the zoom is undone.
+    const QByteArray zoomed = Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 3, 4, 8, 6}) + Op(OpNewAxis, {0, 0})
+                              + Op(OpNewAxis, {0, 0}) + Op(OpAxisScale, {5, 0, 50}) + Op(OpAxisScale, {6, 100, 100})
+                              + Op(OpZoom, {0, 0, 64, 64, 60});
+    const QByteArray undo = Op(OpZoom, {0, 1, 0, 0, 0});
+    seeds.push_back({QStringLiteral("links-item4-zoom-custom-axis-deleted-then-undone"),
+                     zoomed + Op(OpCustomAxes, {0, AxesDelete, 0, 0}) + undo});
+    seeds.push_back({QStringLiteral("links-item4-zoom-axes-list-delete-then-undone"),
+                     zoomed + ListOp(0, ListAxes, ListDelete, 5, 7, 0) + undo});
+    seeds.push_back({QStringLiteral("links-item4-zoom-left-and-right-exchanged-then-undone"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 3, 4, 8, 6}) + Op(OpAxisScale, {2, 0, 100})
+                         + Op(OpZoom, {0, 0, 64, 64, 60}) + ListOp(0, ListAxes, ListExchange, 2, 5, 4) + undo});
+
+    // Chart 0 with two custom axes, S5 on the second: the axes list's SetCount(3), refused at
+    // the depth axis, changes nothing.
+    seeds.push_back({QStringLiteral("links-item5-axes-set-count-refused"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewAxis, {0, 0}) + Op(OpNewAxis, {0, 0})
+                         + Op(OpLink, {LinkVertAxis, 0, 1}) + ListOp(0, ListAxes, ListSetCount, 3, 7, 0)});
+
+    // Series A, B, C of chart 0 (or tools cursor, nearest, marks tip): A put at place 1 ends
+    // there, after C.
+    const QByteArray threeSeries =
+        Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSeries, {0, TypeBar, 1}) + Op(OpNewSeries, {0, TypeArea, 1});
+    const QByteArray threeTools = Op(OpNewTool, {0, ToolCursor, 1}) + Op(OpNewTool, {0, ToolNearest, 1})
+                                  + Op(OpNewTool, {0, ToolMarksTip, 1});
+    seeds.push_back({QStringLiteral("links-item6-series-put-at-a-later-place"),
+                     threeSeries + ListOp(0, ListSeries, ListPut, 1, 3, 1)});
+    seeds.push_back({QStringLiteral("links-item6-tool-put-at-a-later-place"),
+                     threeTools + ListOp(0, ListTools, ListPut, 1, 3, 1)});
+
+    // List operations on chart 0, painted after every operation, ask for a repaint.
+    const std::pair<const char*, QByteArray> repaints[] = {
+        {"series-exchange", threeSeries + ListOp(0, ListSeries, ListExchange, 0, 3, 3)},
+        {"series-move", threeSeries + ListOp(0, ListSeries, ListMove, 0, 3, 3)},
+        {"series-sort", threeSeries + ListOp(0, ListSeries, ListSort, 0, 3, 0)},
+        {"series-insert-of-a-member", threeSeries + ListOp(0, ListSeries, ListInsert, 0, 3, 3)},
+        {"tools-exchange", threeTools + ListOp(0, ListTools, ListExchange, 0, 3, 3)},
+        {"axes-exchange", Op(OpLook, {0, 0}) + ListOp(0, ListAxes, ListExchange, 0, 5, 3)},
+        {"axes-delete-of-a-custom-axis", Op(OpNewAxis, {0, 0}) + ListOp(0, ListAxes, ListDelete, 5, 6, 0)},
+        {"custom-axes-delete", Op(OpNewAxis, {0, 0}) + Op(OpCustomAxes, {0, AxesDelete, 0, 0})}};
+    for (const auto& [name, input] : repaints)
+        seeds.push_back({QStringLiteral("links-item7-%1-asks-for-a-repaint").arg(name), input});
+
+    // Bars 10, 20, 30 animated in four steps; at step 1 chart 0 is written (and read back).
+    seeds.push_back({QStringLiteral("links-item8-chart-written-during-animation"),
+                     Op(OpNewSeries, {0, TypeBar, 1}) + Op(OpFill, {0, 3, 10, 20, 30})
+                         + Op(OpNewTool, {0, ToolAnimation, 1}) + Op(OpLink, {LinkToolSeries, 0, 0})
+                         + Op(OpAnimate, {0, 4, 1, 0}) + Op(OpWriteRead, {0})});
+
+    // Handlers that free what their caller holds. S6, computed from S5 by a moving function,
+    // frees itself before a point is added as S5 is filled again.
+    seeds.push_back({QStringLiteral("links-item9-function-series-before-add-frees-itself"),
+                     moving + Op(OpHandler, {HandlerBeforeAdd, 1, VictimSender, 0}) + refill});
+    // S5's clearing handler frees it as it takes sample values.
+    seeds.push_back({QStringLiteral("links-item9-sample-values-clearing-frees-series"),
+                     series + Op(OpHandler, {HandlerClearValues, 0, VictimSender, 0}) + Op(OpSample, {0, 3})});
+    // S5's clearing handler frees it every time it runs; S5 is freed.
+    seeds.push_back({QStringLiteral("links-item9-clearing-frees-series-every-time"),
+                     series + Op(OpHandler, {HandlerClearValuesEvery, 0, 0, 0}) + Op(OpFree, {CatSeries, 0})});
+    // S7 is read with DataSources=Src6,S5, Src6 open; S7's clearing handler frees S5; S8 takes
+    // S7's settings.
+    seeds.push_back({QStringLiteral("links-item9-assign-from-series-whose-clearing-frees-its-source"),
+                     series + Op(OpNewSource, {0}) + Op(OpFedSeries, {0, TypeLine, 1, 1, 0}) + Op(OpSource, {0, 0})
+                         + Op(OpHandler, {HandlerClearValues, 1, VictimOther, 1}) + Op(OpNewSeries, {0, TypeLine, 1})
+                         + Op(OpAssign, {2, 1, 0})});
+    // S5, fed by the open Src6, frees itself as it is cleared; it is given S7 as its source.
+    const QByteArray sourced = Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSource, {0})
+                               + Op(OpLink, {LinkSourceOf, 0, 0}) + Op(OpSource, {0, 0});
+    seeds.push_back({QStringLiteral("links-item9-new-source-clearing-frees-series"),
+                     sourced + Op(OpHandler, {HandlerClearValues, 0, VictimSender, 0})
+                         + Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpLink, {LinkSeriesSource, 0, 1})});
+    // S5, fed by the open Src6, frees S7 as it is cleared; Src6 is given S7.
+    seeds.push_back({QStringLiteral("links-item9-source-to-other-series-clearing-frees-it"),
+                     sourced + Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpHandler, {HandlerClearValues, 0, VictimOther, 8})
+                         + Op(OpLink, {LinkSourceSeries, 0, 1})});
+
     // Small worlds that stand today, for the fuzzer to grow from. Lists run in the order the
     // forms own their objects, form 0's first; of all axes, chart 0 has 0 to 5 and chart 1 has
     // 6 to 11 once each has a custom axis (left 2, custom 5).
@@ -317,6 +442,26 @@ std::vector<Seed> Seeds()
                          + Op(OpLink, {LinkToolAxis, 2, 11}) + Op(OpLink, {LinkToolAxis, 3, 8})
                          + Op(OpLook, {1, 1})});
 
+    // Chart 0 with S5 on a custom axis (100..200) and its left axis at 0..100 is zoomed twice
+    // (the first zoom saves the scales), the custom axis set to 10..30, and the zoom undone
+    // twice (the second has nothing to give back).
+    seeds.push_back({QStringLiteral("world-zoom-undone"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 3, 4, 8, 6}) + Op(OpNewAxis, {0, 0})
+                         + Op(OpLink, {LinkVertAxis, 0, 0}) + Op(OpAxisScale, {2, 0, 100})
+                         + Op(OpAxisScale, {5, 100, 100}) + Op(OpZoom, {0, 0, 64, 64, 60})
+                         + Op(OpZoom, {0, 0, 32, 32, 40}) + Op(OpAxisScale, {5, 10, 20}) + Op(OpZoom, {0, 1, 0, 0, 0})
+                         + Op(OpZoom, {0, 1, 0, 0, 0})});
+
+    // S5 feeds S6 (a copy) and S7 (through a moving function); S5 takes sample values, then is
+    // animated in two steps (the last operation: none runs during the animation).
+    seeds.push_back({QStringLiteral("world-fed-series-refreshed"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 3, 1, 2, 3}) + Op(OpNewSeries, {0, TypeBar, 1})
+                         + Op(OpNewSeries, {0, TypeLine, 2}) + Op(OpLink, {LinkSeriesSource, 1, 0})
+                         + Op(OpNewFunction, {0, 1}) + Op(OpLink, {LinkFunction, 2, 0})
+                         + Op(OpLink, {LinkSeriesSource, 2, 0}) + Op(OpSample, {0, 4})
+                         + Op(OpNewTool, {0, ToolAnimation, 1}) + Op(OpLink, {LinkToolSeries, 0, 0})
+                         + Op(OpAnimate, {0, 2, 0, 0})});
+
     // Series of chart 0 change type, are cloned and assigned.
     seeds.push_back({QStringLiteral("world-types-changed"),
                      Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSeries, {0, TypeBar, 1})
@@ -332,6 +477,15 @@ std::vector<Seed> Seeds()
                          + Op(OpLink, {LinkSeriesSource, 1, 0}) + Op(OpLink, {LinkFunction, 2, 0})
                          + Op(OpLink, {LinkSeriesSource, 2, 1}) + Op(OpClone, {1}) + Op(OpUnlink, {LinkSeriesSource, 1})
                          + Op(OpLink, {LinkLegendSeries, 0, 2}) + Op(OpLook, {0, 4})});
+    // Worlds above, one after another in one input, as a long sequence to grow from: each part
+    // acts on what the parts before left, and in this order the whole stands today.
+    QByteArray worlds;
+    for (const char* name : {"world-axis-tools", "world-series-types", "world-types-changed", "world-data-links",
+                             "world-zoom-undone", "world-fed-series-refreshed"})
+        for (const Seed& seed : seeds)
+            if (seed.Name == QLatin1String(name))
+                worlds += seed.Input;
+    seeds.push_back({QStringLiteral("world-all-in-one"), worlds});
     return seeds;
 }
 

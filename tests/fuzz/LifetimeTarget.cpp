@@ -1,19 +1,22 @@
 // Object lifetimes: an input is a sequence of operations that make, link, move and free the
 // objects of a small world (LifetimeOps.h). After each operation every link that a world's
-// object holds must point at an object that is still there, every list of every chart must
-// agree with its members' chart links, each chart is painted, each open editor form is
-// painted, and (outside animations) every series that the harness filled holds exactly the
-// values it was given, as does a series whose last source or whose function was freed: what
-// SetDataSource(nullptr) or SetFunction(nullptr) would have left. Refusals the library
-// documents are caught, so that what remains is a fault: a crash, a sanitizer report, a leak,
-// a hang, or an abort here.
+// object holds must point at an object that is still there and agree with its other side,
+// every list of every chart must agree with its members' chart links, each chart read back
+// from its stored text must describe the same chart, each chart is painted, each open editor
+// form is painted, and (outside animations) each fed series must hold what a refresh from its
+// sources gives, and every series that the harness filled holds exactly the values it was
+// given, as does a series whose last source or whose function was freed: what
+// SetDataSource(nullptr) or SetFunction(nullptr) would have left. A list operation refused
+// changes nothing, and one that changes a chart's lists asks for its repaint; UndoZoom gives
+// each axis its own saved scale (LifetimeChecks.cpp). Refusals the library documents are
+// caught, so that what remains is a fault: a crash, a sanitizer report, a leak, a hang, or an
+// abort here.
 #include <QImage>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -43,15 +46,16 @@ const char* const OpNames[OpCount] = {
     "unlink",     "place",       "own",      "delete-axis",  "free",       "free-form",  "change-type",
     "clone",      "assign",      "animate",  "fill",         "look",       "write-read", "editor",
     "source",     "clear-chart", "list",     "mouse",        "handler",    "tool-set",   "fed-series",
-    "delete",     "host"};
+    "delete",     "host",        "custom-axes", "zoom",       "axis-scale",   "sample"};
 const char* const LinkNames[LinkCount] = {"horiz-axis", "vert-axis", "series-source", "source-of",  "source-series",
                                           "tool-series", "tool-axis", "legend-series", "function"};
 static_assert(std::size(LifetimeOperands) == OpCount);
 static_assert(std::size(LifetimeToolTypes) == ToolTypeCount);
 static_assert(*std::max_element(std::begin(LifetimeOperands), std::end(LifetimeOperands)) == LifetimeMaxOperands);
 
-// Feeds its series three fixed points. The series' handlers may free the series or the source
-// while it is cleared: then nothing more is added.
+// Feeds its series three fixed points, then has the series refresh those it feeds, as a
+// program does once it has added points. The series' handlers may free the series or the
+// source while it is cleared: then nothing more is added.
 class TLifetimeSource : public TTeeSeriesSource
 {
 public:
@@ -63,6 +67,8 @@ public:
         for (double v : {5.0, 7.0, 6.0})
             if (self.Watched() && Series())
                 Series()->Add(v);
+        if (self.Watched() && Series())
+            Series()->RefreshSeries();
     }
 };
 
@@ -102,6 +108,23 @@ public:
     }
 };
 
+void Collect(TComponent* owner, std::vector<TComponent*>& out)
+{
+    for (int i = 0; i < owner->ComponentCount(); ++i) {
+        out.push_back(owner->Components(i));
+        Collect(owner->Components(i), out);
+    }
+}
+
+} // namespace
+
+namespace lifetimes {
+
+QString Named(const TComponent* c)
+{
+    return !c ? QStringLiteral("none") : c->Name().isEmpty() ? c->ClassName() : c->Name();
+}
+
 std::vector<double> ValuesOf(const TChartSeries* series)
 {
     const TChartValueList* list = series->MandatoryValues();
@@ -111,15 +134,6 @@ std::vector<double> ValuesOf(const TChartSeries* series)
     return values;
 }
 
-void Collect(TComponent* owner, std::vector<TComponent*>& out)
-{
-    for (int i = 0; i < owner->ComponentCount(); ++i) {
-        out.push_back(owner->Components(i));
-        Collect(owner->Components(i), out);
-    }
-}
-
-// Whether a component or one it owns is being freed: freeing it now would free that one twice.
 bool Going(const TComponent* c)
 {
     if (c->IsDestroying())
@@ -130,7 +144,6 @@ bool Going(const TComponent* c)
     return false;
 }
 
-// Reads a stored text into target while holder loads, as a form reads its file.
 void ReadWhileLoading(TComponent* holder, TTeeStoredObject& target, const QString& text)
 {
     holder->BeginLoading();
@@ -141,15 +154,6 @@ void ReadWhileLoading(TComponent* holder, TTeeStoredObject& target, const QStrin
         throw;
     }
     holder->EndLoading();
-}
-
-} // namespace
-
-namespace lifetimes {
-
-QString Named(const TComponent* c)
-{
-    return !c ? QStringLiteral("none") : c->Name().isEmpty() ? c->ClassName() : c->Name();
 }
 
 TWorld::TWorld(const uint8_t* data, size_t size) : FData(data), FSize(size)
@@ -190,15 +194,27 @@ void TWorld::RunOne(int depth)
         NoteFed();
     }
     const int outer = std::exchange(FDepth, depth);
+    const bool listOp = FCheckValues && (op == OpList || op == OpCustomAxes);
+    const TListsShot lists = listOp ? ShootLists() : TListsShot{};
     bool acted = true;
+    bool refused = false;
     try {
         acted = Do(op, o, depth);
     } catch (const Exception& e) {
+        refused = true;
         Say(depth, QStringLiteral("  refused: ") + e.Message());
     }
     if (acted) {
+        if (listOp)
+            CheckListChange(lists, refused);
         if (FCheckLinks)
             CheckLinks();
+        // The value checks read through the links, which only the links check vouches for.
+        if (FCheckLinks && FCheckValues) {
+            CheckStored(depth);
+            if (depth == 0)
+                CheckRefresh();
+        }
         Paint();
         if (depth == 0) {
             CheckFed();
@@ -309,7 +325,14 @@ TControlHost* TWorld::HostOf(const TCustomControl* chart) const
 
 void TWorld::Fire(THandlerPlan& plan, TObject* sender)
 {
-    if (plan.Fired || FEnding)
+    if (FEnding)
+        return;
+    if (plan.Every) {
+        Say(FDepth, plan.Name + QStringLiteral(" frees ") + Named(dynamic_cast<TComponent*>(sender)));
+        dynamic_cast<TComponent*>(sender)->Free();
+        return;
+    }
+    if (plan.Fired)
         return;
     // A chart's drawing is not made to outlive the chart, its form or what it draws: while a
     // chart draws, a handler frees only what it is the handler of (a series, a tool), and waits
@@ -350,67 +373,6 @@ void TWorld::Fire(THandlerPlan& plan, TObject* sender)
     } else {
         Say(FDepth, plan.Name + QStringLiteral(" frees nothing"));
     }
-}
-
-// ---- values the harness knows ----
-
-const std::vector<double>* TWorld::KnownOf(const TChartSeries* series) const
-{
-    for (const TKnown& k : FKnown)
-        if (k.Watch->Watched() == series)
-            return &k.Values;
-    return nullptr;
-}
-
-void TWorld::DropKnown(const TChartSeries* series)
-{
-    FTouched.push_back(series);
-    std::erase_if(FKnown, [series](const TKnown& k) { return !k.Watch->Watched() || k.Watch->Watched() == series; });
-}
-
-void TWorld::SetKnown(TChartSeries* series, std::vector<double> values)
-{
-    std::erase_if(FKnown, [series](const TKnown& k) { return !k.Watch->Watched() || k.Watch->Watched() == series; });
-    FKnown.push_back({std::make_unique<TFreeWatch>(series, [] {}), std::move(values)});
-}
-
-void TWorld::NoteFed()
-{
-    FFed.clear();
-    for (TChartSeries* series : All<TChartSeries>()) {
-        if (series->DataSources().isEmpty() && !series->FunctionType())
-            continue;
-        TFed fed{std::make_unique<TFreeWatch>(series, [] {}), {}, nullptr, series->ValuesEntered(), ValuesOf(series)};
-        for (TComponent* source : series->DataSources())
-            fed.Sources.push_back(std::make_unique<TFreeWatch>(source, [] {}));
-        if (series->FunctionType())
-            fed.Function = std::make_unique<TFreeWatch>(series->FunctionType(), [] {});
-        FFed.push_back(std::move(fed));
-    }
-}
-
-// A series whose last source was freed ends as SetDataSource(nullptr) leaves it: emptied,
-// unless its points were entered (kept) or its function makes points without a source. One
-// without sources whose function was freed ends as SetFunction(nullptr) leaves it: with the
-// points it had. Series the operation acted on itself, and those that lost both, are left out.
-void TWorld::CheckFed()
-{
-    for (const TFed& fed : FFed) {
-        auto* series = static_cast<TChartSeries*>(fed.Watch->Watched());
-        if (!series || std::find(FTouched.begin(), FTouched.end(), series) != FTouched.end()
-            || !series->DataSources().isEmpty())
-            continue;
-        const bool sourceFreed =
-            std::any_of(fed.Sources.begin(), fed.Sources.end(), [](const auto& s) { return !s->Watched(); });
-        const bool functionFreed = fed.Function && !fed.Function->Watched();
-        TTeeFunction* function = series->FunctionType();
-        const bool sameFunction = fed.Function ? function == fed.Function->Watched() : !function;
-        if (sourceFreed && sameFunction && !fed.Entered && !(function && function->NoSourceRequired()))
-            SetKnown(series, {});
-        else if (functionFreed && fed.Sources.empty() && !function)
-            SetKnown(series, fed.Values);
-    }
-    FFed.clear();
 }
 
 bool TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
@@ -544,7 +506,8 @@ bool TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
         if (!series)
             return false;
         DropKnown(series);
-        // Its handlers may free it as it is cleared.
+        // Its handlers may free it as it is cleared. The series it feeds are refreshed once the
+        // points are in, as a program does after adding points.
         const TFreeWatch watch(series, [] {});
         series->Clear();
         for (size_t i = 0; i < values.size() && watch.Watched(); ++i)
@@ -552,9 +515,13 @@ bool TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
                 series->AddXY(static_cast<double>(i), values[i]);
             else
                 series->AddXY(values[i], static_cast<double>(i));
+        if (watch.Watched())
+            series->RefreshSeries();
         // A series fed from elsewhere takes its values from there again.
         if (watch.Watched() && series->DataSources().isEmpty() && !series->FunctionType())
             SetKnown(series, std::move(values));
+        else if (watch.Watched())
+            HandFed(series);
         return true;
     }
     case OpLook: {
@@ -625,6 +592,22 @@ bool TWorld::Do(LifetimeOp op, const uint8_t* o, int depth)
         return true;
     }
     case OpHost: return Host(o, depth);
+    case OpCustomAxes: return CustomAxes(o, depth);
+    case OpZoom: return Zoom(o, depth);
+    case OpAxisScale: return AxisScale(o, depth);
+    case OpSample: {
+        TChartSeries* series = Pick<TChartSeries>(o[0]);
+        Say(depth, name + QStringLiteral(" %1 %2").arg(Named(series)).arg(o[1] % 8));
+        if (!series)
+            return false;
+        DropKnown(series);
+        // Its handlers may free it as it is cleared.
+        const TFreeWatch watch(series, [] {});
+        series->FillSampleValues(o[1] % 8);
+        if (watch.Watched())
+            HandFed(series);
+        return true;
+    }
     case OpCount: break;
     }
     return false;
@@ -710,6 +693,7 @@ bool TWorld::Link(LifetimeLink kind, uint8_t holder, uint8_t target, int depth)
         if (!series || !source)
             return false;
         DropKnown(series);
+        Relinked(series);
         if (kind == LinkFunction)
             series->SetFunction(static_cast<TTeeFunction*>(source));
         else
@@ -723,6 +707,7 @@ bool TWorld::Link(LifetimeLink kind, uint8_t holder, uint8_t target, int depth)
         if (!source || !series)
             return false;
         DropKnown(series);
+        Relinked(series);
         source->SetSeries(series);
         return true;
     }
@@ -780,8 +765,10 @@ bool TWorld::Unlink(LifetimeLink kind, uint8_t holder, int depth)
         if (!series)
             return false;
         // A series left without sources is cleared, unless its points were read from a text.
-        if (kind != LinkHorizAxis && kind != LinkVertAxis)
+        if (kind != LinkHorizAxis && kind != LinkVertAxis) {
             DropKnown(series);
+            Relinked(series);
+        }
         if (kind == LinkHorizAxis)
             series->SetCustomHorizAxis(nullptr);
         else if (kind == LinkVertAxis)
@@ -900,128 +887,6 @@ bool TWorld::Editor(const uint8_t* o, int depth)
         editor.reset();
         return open;
     }
-    }
-}
-
-// Every link must point at something still there: found among what the forms own, the
-// charts' axes, or nothing. Pointers are compared before anything is read through them.
-// Every link must point at something still there: found among what the forms own, the
-// charts' axes (the five standard ones and the custom ones), or nothing. Every list of a chart
-// agrees with its members' links: each series or tool in it links to the chart and is in it
-// once, none is null, each series or tool that links to a chart is in its list, and the axes
-// list holds the chart's axes and nothing else. Pointers are compared before anything is read
-// through them.
-void TWorld::CheckLinks() const
-{
-    const std::vector<TComponent*> all = Components();
-    std::unordered_set<const void*> alive{nullptr};
-    std::unordered_set<const void*> axes{nullptr};
-    for (TComponent* c : all) {
-        alive.insert(c);
-        if (auto* chart = dynamic_cast<TCustomAxisPanel*>(c)) {
-            alive.insert(chart);
-            for (TChartAxis* axis : {chart->LeftAxis(), chart->TopAxis(), chart->RightAxis(), chart->BottomAxis(),
-                                     chart->DepthAxis()})
-                axes.insert(axis);
-            for (int i = 0; i < chart->CustomAxes()->Count(); ++i)
-                axes.insert(chart->CustomAxes()->Get(i));
-        }
-        if (auto* series = dynamic_cast<TChartSeries*>(c))
-            alive.insert(series);
-        if (auto* tool = dynamic_cast<TTeeCustomTool*>(c))
-            alive.insert(tool);
-        if (auto* tool = dynamic_cast<TTeeCustomToolSeries*>(c))
-            alive.insert(tool);
-        if (auto* function = dynamic_cast<TTeeFunction*>(c))
-            alive.insert(function);
-    }
-    auto check = [](bool good, const TComponent* holder, const char* what) {
-        if (good)
-            return;
-        const QString name = holder ? Named(holder) + QStringLiteral(" (") + holder->ClassName() + QLatin1Char(')')
-                                    : QStringLiteral("an editor form");
-        Fault(name + QStringLiteral(" holds ") + QString::fromLatin1(what));
-    };
-    // Each member of a chart's list: there, once, and linking to the chart.
-    const auto checkList = [&](TCustomAxisPanel* chart, const TList& list, auto member, const char* what) {
-        const QList<void*>& items = list.List();
-        const auto fail = [&](const char* fault) {
-            check(false, chart, qPrintable(QString::fromLatin1(fault) + QString::fromLatin1(what)));
-        };
-        for (void* item : items) {
-            if (!item)
-                fail("an empty item in its ");
-            if (!alive.contains(item))
-                fail("a freed member in its ");
-            if (items.count(item) != 1)
-                fail("a member twice in its ");
-            if (member(item)->ParentChart() != chart)
-                fail("a member of another chart in its ");
-        }
-    };
-    for (TComponent* c : all) {
-        if (auto* chart = dynamic_cast<TCustomChart*>(c)) {
-            checkList(chart, *chart->SeriesList(), [](void* i) { return static_cast<TChartSeries*>(i); },
-                      "series list");
-            checkList(chart, *chart->Tools(), [](void* i) { return static_cast<TTeeCustomTool*>(i); }, "tools");
-            const QList<void*>& list = chart->Axes()->List();
-            bool own = list.size() == 5 + chart->CustomAxes()->Count();
-            for (TChartAxis* axis : {chart->LeftAxis(), chart->TopAxis(), chart->RightAxis(), chart->BottomAxis(),
-                                     chart->DepthAxis()})
-                own = own && list.count(axis) == 1;
-            for (int i = 0; i < chart->CustomAxes()->Count(); ++i)
-                own = own && list.count(chart->CustomAxes()->Get(i)) == 1;
-            check(own, chart, "an axes list other than its five axes and its custom axes");
-            check(alive.contains(chart->Legend()->Series()), chart, "a freed series as the legend's series");
-        }
-        if (auto* element = dynamic_cast<TCustomChartElement*>(c)) {
-            TCustomAxisPanel* chart = element->ParentChart();
-            check(alive.contains(chart), element, "a freed parent chart");
-            auto* series = dynamic_cast<TChartSeries*>(element);
-            if (chart && series)
-                check(chart->SeriesList()->IndexOf(series) >= 0, series, "a parent chart whose series list lacks it");
-            if (auto* tool = dynamic_cast<TTeeCustomTool*>(element); chart && tool)
-                check(chart->Tools()->IndexOf(tool) >= 0, tool, "a parent chart whose tools lack it");
-        }
-        if (auto* series = dynamic_cast<TChartSeries*>(c)) {
-            check(axes.contains(series->CustomHorizAxis()), series, "a freed custom horizontal axis");
-            check(axes.contains(series->CustomVertAxis()), series, "a freed custom vertical axis");
-            check(axes.contains(series->GetHorizAxis()), series, "a freed horizontal axis in use");
-            check(axes.contains(series->GetVertAxis()), series, "a freed vertical axis in use");
-            for (TComponent* source : series->DataSources())
-                check(alive.contains(source), series, "a freed data source");
-            for (int i = 0; i < series->LinkedSeries()->Count(); ++i)
-                check(alive.contains(series->LinkedSeries()->Get(i)), series, "a freed linked series");
-            check(alive.contains(series->FunctionType()), series, "a freed function");
-        }
-        if (auto* tool = dynamic_cast<TTeeCustomToolSeries*>(c))
-            check(alive.contains(tool->Series()), tool, "a freed series");
-        if (auto* tool = dynamic_cast<TTeeCustomToolAxis*>(c))
-            check(axes.contains(tool->Axis()), tool, "a freed axis");
-        if (auto* function = dynamic_cast<TTeeFunction*>(c))
-            check(alive.contains(function->ParentSeries()), function, "a freed parent series");
-        if (auto* source = dynamic_cast<TTeeSeriesSource*>(c))
-            check(alive.contains(source->Series()), source, "a freed series");
-    }
-    for (const auto& editor : FEditors)
-        if (editor)
-            check(alive.contains(editor->Tag()), nullptr, "a freed tool");
-}
-
-void TWorld::CheckKnown() const
-{
-    for (const TKnown& known : FKnown) {
-        const auto* series = dynamic_cast<const TChartSeries*>(known.Watch->Watched());
-        if (!series || ValuesOf(series) == known.Values)
-            continue;
-        QString held, expected;
-        for (double v : ValuesOf(series))
-            held += QLatin1Char(' ') + QString::number(v);
-        for (double v : known.Values)
-            expected += QLatin1Char(' ') + QString::number(v);
-        Fault(QStringLiteral("%1 (%2) holds%3 where it should hold%4")
-                  .arg(Named(series), series->ClassName(), held,
-                       expected.isEmpty() ? QStringLiteral(" nothing") : expected));
     }
 }
 

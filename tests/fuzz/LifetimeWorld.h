@@ -1,15 +1,19 @@
 #pragma once
 
-// The world of the lifetimes harness (LifetimeOps.h), shared by the two files that play its
-// operations: LifetimeTarget.cpp makes, links, moves, frees and checks; LifetimeInput.cpp plays
-// the chart's lists, mouse input, handlers that free, host widgets and tool settings.
+// The world of the lifetimes harness (LifetimeOps.h), shared by the files that play its
+// operations and check it: LifetimeTarget.cpp makes, links, moves and frees; LifetimeInput.cpp
+// plays the chart's lists and custom axes, mouse input and zoom, handlers that free, host
+// widgets and tool settings; LifetimeChecks.cpp checks the world after each operation.
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "LifetimeOps.h"
@@ -18,11 +22,12 @@
 #include "chart/editors/TeeToolSeriesEdit.h"
 #include "platform/FreeWatch.h"
 #include "platform/GuardedRef.h"
+#include "platform/TeeFiler.h"
 #include "platform/widgets/ControlHost.h"
 
 namespace lifetimes {
 
-constexpr int MaxOps = 64;        // per input, those run from animation steps included
+constexpr int MaxOps = 256;       // per input, those run from animation steps included
 constexpr int MaxDepth = 2;       // animations started from an animation's step
 constexpr int MaxForms = 4;
 constexpr int MaxComponents = 32; // nothing new is made beyond it
@@ -32,6 +37,12 @@ constexpr int ChartWidth = 160;
 constexpr int ChartHeight = 120;
 
 QString Named(const TComponent* c);
+// The values a series shows (Y, or X for a horizontal series).
+std::vector<double> ValuesOf(const TChartSeries* series);
+// Whether a component or one it owns is being freed: freeing it now would free that one twice.
+bool Going(const TComponent* c);
+// Reads a stored text into target while holder loads, as a form reads its file.
+void ReadWhileLoading(TComponent* holder, TTeeStoredObject& target, const QString& text);
 
 // An axis and where it is, for the trace.
 struct TAxisPick {
@@ -40,10 +51,20 @@ struct TAxisPick {
     QString Name;
 };
 
+// An axis' scale as SaveScales keeps it; equal when the flags are, and the limits that are not
+// automatic.
+struct TAxisScale {
+    bool Automatic, AutomaticMinimum, AutomaticMaximum;
+    double Minimum, Maximum;
+    bool operator==(const TAxisScale& o) const;
+};
+
 // What a handler set by OpHandler frees, the first time it is called.
 struct THandlerPlan {
     QString Name;
     LifetimeVictim Victim = VictimSender;
+    // Frees its sender every time it runs, even while the sender goes (HandlerClearValuesEvery).
+    bool Every = false;
     // The victim picked when the handler was set (a component, or else a custom axis).
     std::unique_ptr<TFreeWatch> Other;
     std::unique_ptr<TGuardedRef<TChartAxis>> OtherAxis;
@@ -88,6 +109,8 @@ public:
     }
     // Run by a handler that OpHandler set: frees the plan's victim, once.
     void Fire(THandlerPlan& plan, TObject* sender);
+    // Says what is wrong and aborts.
+    [[noreturn]] static void Fault(const QString& text);
 
 private:
     // An animation run by OpAnimate: its step runs the next operations of the input once.
@@ -115,6 +138,27 @@ private:
         QPointer<QWidget> Parent;
         QPointer<TControlHost> Host;
     };
+    // What the chart's lists held, to see what an operation changed.
+    struct TChartLists {
+        TCustomChart* Chart;
+        bool NeededPaint;
+        std::vector<void*> Series, Tools, Axes, Custom;
+        bool SameLists(const TChartLists& o) const
+        {
+            return Series == o.Series && Tools == o.Tools && Axes == o.Axes && Custom == o.Custom;
+        }
+    };
+    struct TListsShot {
+        std::vector<TComponent*> Components;
+        std::vector<TChartLists> Charts;
+    };
+    // A chart whose scales were saved by a zoom (its first since the last UndoZoom). Known: the
+    // harness zoomed by ZoomRect and Saved holds each axis' scale then; unknown after mouse input.
+    struct TZoomed {
+        std::unique_ptr<TFreeWatch> Chart;
+        bool Known;
+        std::vector<std::pair<std::unique_ptr<TGuardedRef<TChartAxis>>, TAxisScale>> Saved;
+    };
 
     bool More() const { return FPos < FSize && FOpsRun < MaxOps; }
     uint8_t Byte() { return FPos < FSize ? FData[FPos++] : 0; }
@@ -123,7 +167,6 @@ private:
         if (FTrace)
             std::fprintf(stderr, "%*s%s\n", 2 * depth + 2, "", qPrintable(text));
     }
-    [[noreturn]] static void Fault(const QString& text);
 
     void RunOne(int depth);
 
@@ -142,6 +185,9 @@ private:
     bool Handler(const uint8_t* o, int depth);
     bool ToolSet(const uint8_t* o, int depth);
     bool Host(const uint8_t* o, int depth);
+    bool CustomAxes(const uint8_t* o, int depth);
+    bool Zoom(const uint8_t* o, int depth);
+    bool AxisScale(const uint8_t* o, int depth);
 
     // ---- the world's objects, found by asking the forms and charts ----
     TCustomChart* AddForm();
@@ -185,17 +231,35 @@ private:
     // The host showing a chart, if any.
     TControlHost* HostOf(const TCustomControl* chart) const;
 
-    // ---- values the harness knows ----
+    // ---- values the harness knows (LifetimeChecks.cpp) ----
     const std::vector<double>* KnownOf(const TChartSeries* series) const;
     // The harness acts on the series' points or sources: what it knew of them no longer holds.
     void DropKnown(const TChartSeries* series);
     void SetKnown(TChartSeries* series, std::vector<double> values);
+    // The harness gave points to a series fed from elsewhere: until it links the series again,
+    // the series is not held to a refresh from its sources.
+    void HandFed(TChartSeries* series);
+    void Relinked(const TChartSeries* series);
     void NoteFed();
     void CheckFed();
 
+    // ---- checks after each operation (LifetimeChecks.cpp) ----
     void CheckLinks() const;
-    void CheckLists() const;
     void CheckKnown() const;
+    // Each chart written and read back describes the same chart.
+    void CheckStored(int depth) const;
+    // Each fed series holds what a refresh from its sources gives.
+    void CheckRefresh() const;
+    // The charts' lists around a list operation: one refused changed nothing; one that changed
+    // a chart's lists asked for its repaint.
+    TListsShot ShootLists() const;
+    void CheckListChange(const TListsShot& before, bool refused) const;
+    // The chart's zoom state: ZoomRect, UndoZoom, mouse input.
+    TZoomed* ZoomedOf(const TCustomChart* chart);
+    void NoteZoom(TCustomChart* chart);
+    void NoteMouse(TCustomChart* chart);
+    static std::vector<std::pair<TChartAxis*, TAxisScale>> ScalesOf(TCustomChart* chart);
+    void CheckUndoZoom(TCustomChart* chart, const std::vector<std::pair<TChartAxis*, TAxisScale>>& before);
     void Paint();
 
     const uint8_t* FData;
@@ -210,9 +274,17 @@ private:
     const bool FTrace = qEnvironmentVariableIsSet("PELVARO_FUZZ_TRACE");
     // Off, a link to a freed object shows where the library reads it, if it does.
     const bool FCheckLinks = qgetenv("PELVARO_FUZZ_LINKS") != "off";
+    // Off, only memory and links are checked: not stored texts, refreshes, list changes, zoom.
+    const bool FCheckValues = qgetenv("PELVARO_FUZZ_VALUES") != "off";
     std::vector<std::unique_ptr<TComponent>> FForms;
     std::vector<TKnown> FKnown;
     std::vector<TFed> FFed;
+    std::vector<std::unique_ptr<TFreeWatch>> FHandFed;
+    std::vector<TZoomed> FZoomed;
+    // Each stored text read back by CheckStored, described; what each chart was at its last
+    // check by CheckStored.
+    mutable QHash<QString, QStringList> FReadBack;
+    mutable std::vector<std::pair<std::unique_ptr<TFreeWatch>, QString>> FStoredPrints;
     // Series the current operation acted on through the harness (DropKnown).
     std::vector<const TChartSeries*> FTouched;
     std::vector<THost> FHosts;
