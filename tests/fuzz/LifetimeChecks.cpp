@@ -16,6 +16,7 @@
 #include "chart/components/SeriesAnimationTool.h"
 #include "chart/core/ChartAxis.h"
 #include "chart/core/ChartSeries.h"
+#include "chart/core/SeriesOwnValues.h"
 #include "chart/core/TeeCustomTool.h"
 #include "chart/core/TeeFunction.h"
 #include "chart/core/TeeSeriesSource.h"
