@@ -14,15 +14,19 @@ void TTeeCustomTool::SetParentChart(TCustomAxisPanel* value)
 {
     if (ParentChart() && value != ParentChart())
         StopDrag();
-    if (TCustomAxisPanel* old = ParentChart()) {
+    TCustomAxisPanel* old = ParentChart();
+    if (old) {
         old->Tools()->Left(this);
-        if (!value)
+        if (!old->IsDestroying())
             old->Invalidate();
     }
     TCustomChartElement::SetParentChart(value);
     // A chart that is already being freed takes no new tool.
-    if (TCustomAxisPanel* chart = ParentChart())
+    if (TCustomAxisPanel* chart = ParentChart()) {
         chart->Tools()->Joined(this);
+        if (chart != old)
+            chart->Invalidate();
+    }
 }
 
 void TTeeCustomTool::ParentChartGone()

@@ -244,6 +244,16 @@ TEST(ChartLists, TheListsReorderTheirMembersAndRepaint)
         {"tools Exchange", [](TChart* c) { c->Tools()->Exchange(0, 2); }, "ABC", "ZYX"},
         {"tools Move", [](TChart* c) { c->Tools()->Move(2, 0); }, "ABC", "ZXY"},
         {"tools Put later", [](TChart* c) { c->Tools()->SetItem(1, c->Tools()->Get(0)); }, "ABC", "ZX"},
+        // A tool that comes or goes changes what is drawn too.
+        {"tools Insert of a new tool",
+         [](TChart* c) {
+             auto* tool = new TCursorTool(c->Owner());
+             tool->SetName(QStringLiteral("W"));
+             c->Tools()->Insert(0, tool);
+         },
+         "ABC", "WXYZ"},
+        {"tools Add to another chart", [](TChart* c) { NewChart(c->Owner())->Tools()->Add(c->Tools()->Get(0)); },
+         "ABC", "YZ"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
