@@ -125,7 +125,10 @@ TTeeCustomTool* TChartTools::Add(TTeeCustomTool* tool)
 {
     if (!tool)
         RefuseNull();
-    tool->SetParentChart(FChart);
+    if (const int at = IndexOf(tool); at >= 0)
+        Move(at, Count() - 1);
+    else
+        tool->SetParentChart(FChart);
     return tool;
 }
 

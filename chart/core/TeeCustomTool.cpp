@@ -12,9 +12,12 @@ TTeeCustomTool::~TTeeCustomTool()
 
 void TTeeCustomTool::SetParentChart(TCustomAxisPanel* value)
 {
-    if (ParentChart() && value != ParentChart())
-        StopDrag();
     TCustomAxisPanel* old = ParentChart();
+    // A tool given the chart it stands in stays where it is in the chart's list.
+    if (value && value == old && old->Tools()->IndexOf(this) >= 0)
+        return;
+    if (old && value != old)
+        StopDrag();
     if (old) {
         old->Tools()->Left(this);
         if (!old->IsDestroying())

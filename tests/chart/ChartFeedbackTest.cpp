@@ -104,6 +104,7 @@ TEST(ChartFeedback, AStoppedDragRepaintsTheChartOnlyWhileItsFeedbackIsOnScreen)
         ToolChart t;
         auto* tool = new TDrawLineTool(&t.owner);
         tool->SetParentChart(t.chart);
+        t.Paint();
         t.chart->MouseDown(mbLeft, ssLeft, 100, 100);
         t.chart->MouseMove(ssLeft, 200, 150);
         if (paintedSince)
