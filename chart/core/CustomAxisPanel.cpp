@@ -100,13 +100,24 @@ void TCustomAxisPanel::InternalAddSeries(TChartSeries* series)
         return;
     // The series' own SetParentChart has stored the chart already; Added may need it. Added
     // refills the series, whose handlers may free it or move it on: then it joins nothing.
+    // When a handler throws, the series still joins the chart it links to, so that list and
+    // link agree.
     const TGuardedRef<TChartSeries> alive(series);
-    series->Added();
-    if (!alive || series->ParentChart() != this)
-        return;
-    FSeriesList.Joined(series);
-    BroadcastSeriesEvent(series, seAdd);
-    Invalidate();
+    const auto join = [this, &alive] {
+        TChartSeries* joining = alive;
+        if (!joining || joining->ParentChart() != this || FSeriesList.IndexOf(joining) >= 0)
+            return;
+        FSeriesList.Joined(joining);
+        BroadcastSeriesEvent(joining, seAdd);
+        Invalidate();
+    };
+    try {
+        series->Added();
+    } catch (...) {
+        join();
+        throw;
+    }
+    join();
 }
 
 void TCustomAxisPanel::RemoveSeries(TChartSeries* series)

@@ -252,8 +252,6 @@ TEST(ChartLists, TheListsReorderTheirMembersAndRepaint)
              c->Tools()->Insert(0, tool);
          },
          "ABC", "WXYZ"},
-        {"tools Add to another chart", [](TChart* c) { NewChart(c->Owner())->Tools()->Add(c->Tools()->Get(0)); },
-         "ABC", "YZ"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

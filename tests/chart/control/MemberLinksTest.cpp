@@ -167,11 +167,9 @@ TEST(MemberLinks, AMemberLeavingAChartAsksItForARepaint)
     }
 }
 
-// Disabled: a tool that moves from one chart to another, by its own SetParentChart or by the
-// other chart's tools list, asks neither chart for a repaint: the chart it left goes on showing
-// it, and the chart it joined does not show it, until something else repaints them. Only a tool
-// that goes to no chart repaints the chart it left.
-TEST(MemberLinks, DISABLED_AToolMovedToAnotherChartAsksBothChartsForARepaint)
+// A tool that moves from one chart to another, by its own SetParentChart or by the other
+// chart's tools list, asks both charts for a repaint: the one it left no longer shows it.
+TEST(MemberLinks, AToolMovedToAnotherChartAsksBothChartsForARepaint)
 {
     const struct {
         const char* name;
@@ -197,10 +195,9 @@ TEST(MemberLinks, DISABLED_AToolMovedToAnotherChartAsksBothChartsForARepaint)
     }
 }
 
-// Disabled: a series whose handler throws while the series joins a chart (here as it is filled
-// from its source) is left linked to the chart but out of its list: the chart neither draws
-// nor frees it, and adding it again does nothing, as it has that chart already.
-TEST(MemberLinks, DISABLED_AHandlerThatThrowsAsItsSeriesJoinsLeavesListAndLinkAgreeing)
+// A series whose handler throws while the series joins a chart (here as it is filled from its
+// source) is in the list of the chart it links to: the chart draws and frees it.
+TEST(MemberLinks, AHandlerThatThrowsAsItsSeriesJoinsLeavesListAndLinkAgreeing)
 {
     TComponent form(nullptr);
     TChart* from = NewChart(&form);
