@@ -407,6 +407,26 @@ std::vector<Seed> Seeds()
                      sourced + Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpHandler, {HandlerClearValues, 0, VictimOther, 8})
                          + Op(OpLink, {LinkSourceSeries, 0, 1})});
 
+    // Findings of the harness's value checks. A series source that a series of no chart cannot
+    // take: read as its source twice, or given as the source of the series it takes the
+    // settings of; both refused, or left out, before anything changes.
+    seeds.push_back({QStringLiteral("sources-series-source-read-into-series-of-no-chart"),
+                     Op(OpNewSource, {0}) + Op(OpFedSeries, {0, TypeLine, 0, 0, 0})});
+    seeds.push_back({QStringLiteral("sources-assign-of-series-source-refused-by-series-of-no-chart"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSource, {0}) + Op(OpLink, {LinkSourceOf, 0, 0})
+                         + Op(OpNewSeries, {0, TypeLine, 0}) + Op(OpAssign, {1, 0, 0})});
+    // S7 is read with DataSources=S5,S6; S6 changes, which S7, a copy of S5, does not follow.
+    const QByteArray twoSources = Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSeries, {0, TypeLine, 1})
+                                  + Op(OpFill, {0, 2, 1, 2}) + Op(OpFill, {1, 1, 7})
+                                  + Op(OpFedSeries, {0, TypeLine, 1, 0, 1});
+    seeds.push_back({QStringLiteral("sources-copy-of-two-series-follows-its-first-alone"),
+                     twoSources + Op(OpFill, {1, 2, 3, 4})});
+    // S8 takes S7's settings, and with them S5 and S6; as it copies S5, its clearing handler
+    // frees S5: S8 ends as a copy of S6.
+    seeds.push_back({QStringLiteral("sources-refill-asked-during-a-copy-done-as-it-ends"),
+                     twoSources + Op(OpNewSeries, {0, TypeLine, 1})
+                         + Op(OpHandler, {HandlerClearValues, 3, VictimOther, 1}) + Op(OpAssign, {3, 2, 0})});
+
     // Small worlds that stand today, for the fuzzer to grow from. Lists run in the order the
     // forms own their objects, form 0's first; of all axes, chart 0 has 0 to 5 and chart 1 has
     // 6 to 11 once each has a custom axis (left 2, custom 5).
