@@ -92,6 +92,35 @@ TEST(SeriesData, RoundTripKeepsLateLabelsColoursAndX)
     EXPECT_EQ(read.Marks()->Positions().Get(2)->BoxWidth, 7);
 }
 
+// A point moved past its neighbours (SetXValue, as a drag does) reads back where it was, in
+// a list kept in either order.
+TEST(SeriesData, PointsReadBackInTheOrderTheyWereWritten)
+{
+    const struct {
+        TChartListOrder order;
+        double moved;
+        PointList points;
+    } cases[] = {
+        {loAscending, 5, {{0, 10}, {5, 20}, {2, 30}}},
+        {loDescending, -3, {{2, 10}, {-3, 20}, {0, 30}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        TChartSeries s(nullptr);
+        s.XValues()->SetOrder(c.order);
+        s.SetValuesEntered(true);
+        for (int i = 0; i < 3; ++i)
+            s.AddXY(c.order == loAscending ? i : 2 - i, 10 * (i + 1));
+        s.SetXValue(1, c.moved);
+        TChartSeries read(nullptr);
+        read.XValues()->SetOrder(c.order);
+        TeeReadProperties(read, TeeWriteProperties(s));
+        EXPECT_EQ(Points(read), c.points);
+        // The list keeps its order for the points added later.
+        EXPECT_EQ(read.XValues()->Order(), c.order);
+    }
+}
+
 TEST(SeriesData, HorizontalSeriesReadsBackWhatItWrote)
 {
     // As horizontal series types set it up: X holds the shown values, in arrival order.
