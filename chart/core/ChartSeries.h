@@ -171,6 +171,7 @@ public:
     const QList<TComponent*>& DataSources() const { return FDataSources.Items(); }
     TComponent* DataSource() const { return FDataSources.IsEmpty() ? nullptr : FDataSources.Get(0); }
     void SetDataSource(TComponent* value);
+    // A series source removed lets the series go too (it closes, clearing the series).
     void RemoveDataSource(TComponent* value);
     // Puts replacement where oldSource was among the data sources (once), linking both series
     // to this one as needed; the points are not refilled.

@@ -209,6 +209,14 @@ void TChartSeries::RemoveDataSource(TComponent* value)
     if (auto* series = dynamic_cast<TChartSeries*>(value))
         series->RemoveLinkedSeries(this);
     FDataSources.Remove(value);
+    // A series source that fed this series lets it go too, as SetDataSource(nullptr) has it
+    // do: it closes, which clears this series, whose handler may free it.
+    if (auto* source = dynamic_cast<TTeeSeriesSource*>(value); source && source->Series() == this) {
+        const TGuardedRef<TChartSeries> self(this);
+        source->SetSeries(nullptr);
+        if (!self)
+            return;
+    }
     CheckDataSource();
 }
 

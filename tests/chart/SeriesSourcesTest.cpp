@@ -480,6 +480,59 @@ TEST(SeriesSources, ReleasingOrFreeingASeriesSource)
     EXPECT_TRUE(alone->Active());
 }
 
+// A series that lets its series source go, by SetDataSource(nullptr) or RemoveDataSource, is
+// let go by the source too, which closes (clearing the series) and feeds nothing; the series
+// is then fed by the sources it has left, if any. Its clearing handler may free it on the way.
+TEST(SeriesSources, ASeriesSourceLetGoLetsItsSeriesGo)
+{
+    const struct {
+        const char* name;
+        const char* sources;
+        bool remove; // RemoveDataSource, else SetDataSource(nullptr)
+        bool frees;  // the series' clearing handler frees it
+        QList<double> values;
+    } cases[] = {
+        {"released", "Src", false, false, {}},
+        {"removed", "Src", true, false, {}},
+        {"removed before a series", "Src,A", true, false, {5}},
+        {"removed, freeing the series", "Src,A", true, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTestChart chart;
+        auto* a = new TChartSeries(&chart);
+        auto* s = new TChartSeries(&chart);
+        chart.AddSeries(a);
+        chart.AddSeries(s);
+        a->SetName("A");
+        a->Add(5);
+        auto* src = new TCountingSource(&chart);
+        src->SetName("Src");
+        s->BeginLoading();
+        TeeReadProperties(*s, QStringLiteral("DataSources=") + c.sources);
+        s->EndLoading();
+        src->Open();
+        ASSERT_EQ(src->Series(), s);
+        if (c.frees)
+            s->OnClearValues = [](TChartSeries* x) { x->Free(); };
+        const TGuardedRef<TChartSeries> alive(s);
+        if (c.remove)
+            s->RemoveDataSource(src);
+        else
+            s->SetDataSource(nullptr);
+        EXPECT_EQ(src->Series(), nullptr);
+        EXPECT_FALSE(src->Active());
+        EXPECT_EQ(bool(alive), !c.frees);
+        if (!alive)
+            continue;
+        EXPECT_FALSE(s->DataSources().contains(src));
+        QList<double> values;
+        for (int i = 0; i < s->Count(); ++i)
+            values << s->YValue(i);
+        EXPECT_EQ(values, c.values);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -452,6 +452,11 @@ std::vector<Seed> Seeds()
                          + Op(OpLink, {LinkSeriesSource, 0, 1}) + Op(OpFill, {0, 2, 7, 9})
                          + Op(OpLink, {LinkFunction, 0, 0}) + Op(OpLink, {LinkSeriesSource, 0, 1})});
 
+    // S5 is fed by the open Src6, and lets it go by RemoveDataSource: Src6 lets S5 go too.
+    seeds.push_back({QStringLiteral("sources-series-source-removed-lets-its-series-go"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSource, {0}) + Op(OpLink, {LinkSourceOf, 0, 0})
+                         + Op(OpSource, {0, 0}) + Op(OpUnlink, {LinkSourceOf, 0})});
+
     // Small worlds that stand today, for the fuzzer to grow from. Lists run in the order the
     // forms own their objects, form 0's first; of all axes, chart 0 has 0 to 5 and chart 1 has
     // 6 to 11 once each has a custom axis (left 2, custom 5).
