@@ -26,6 +26,9 @@ void TChartMemberList<T>::Joined(T* member)
         return;
     const bool asked = member == FJoining && FJoinIndex <= TList::Count();
     TList::InsertItem(asked ? FJoinIndex : TList::Count(), member);
+    auto watch = std::make_unique<TGuardedRef<T>>([this, member] { Left(member); });
+    watch->Set(member);
+    FWatches.emplace_back(member, std::move(watch));
 }
 
 template <class T>
@@ -34,6 +37,7 @@ void TChartMemberList<T>::Left(T* member)
     const int index = TList::IndexOf(member);
     if (index >= 0)
         TList::TakeItem(index, lnDeleted);
+    std::erase_if(FWatches, [member](const auto& watch) { return watch.first == member; });
 }
 
 template <class T>

@@ -2,7 +2,12 @@
 
 // Typed lists through which a chart holds its series, tools and axes.
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "platform/Collection.h"
+#include "platform/GuardedRef.h"
 #include "platform/Lists.h"
 
 class TChartAxis;
@@ -22,7 +27,8 @@ extern const char* const ChartListNullMessage;
 // A list holds each member once, and no null. A member put in where it already is moves there;
 // put over another member (Put), it stands at that index once the other has left (the last
 // place when the list got shorter meanwhile). What reorders the members asks the chart for a
-// repaint.
+// repaint. A member freed while its own link to the chart is empty (the chart is going) leaves
+// the list as it goes all the same: the list never holds a freed member.
 template <class T>
 class TChartMemberList : public TTypedList<T>
 {
@@ -53,6 +59,8 @@ protected:
 private:
     const T* FJoining = nullptr;
     int FJoinIndex = -1;
+    // One guarded reference per member, whose going takes it out.
+    std::vector<std::pair<const T*, std::unique_ptr<TGuardedRef<T>>>> FWatches;
 };
 
 // Made once, in ChartLists.cpp, where the members are whole.

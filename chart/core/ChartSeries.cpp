@@ -3,6 +3,7 @@
 #include "chart/core/ChartSeries.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "chart/core/ChartAxis.h"
 #include "chart/core/ChartException.h"
@@ -314,6 +315,14 @@ void TChartSeries::EndUpdate()
 {
     if (FUpdateCount == 0)
         return;
+    // A refill asked for during the update is done still inside it, so that the series fed by
+    // this one hear of it once, by the refresh below. Its handlers may free the series.
+    const TGuardedRef<TChartSeries> self(this);
+    while (FUpdateCount == 1 && std::exchange(FRefillPending, false) && ParentChart()) {
+        ParentChart()->CheckDatasource(this);
+        if (!self)
+            return;
+    }
     if (--FUpdateCount == 0)
         RefreshSeries();
 }
@@ -344,6 +353,10 @@ bool TChartSeries::NotifyValue(TValueEvent event, int valueIndex)
         if (!self)
             return false;
         if (!FLinkedSeries.Contains(linked))
+            continue;
+        // A series without a function is a copy of its first source, the one a refill copies:
+        // its other sources pass nothing on to it.
+        if (!linked->FunctionType() && linked->DataSource() != this)
             continue;
         const TSeriesRecalcOptions options = linked->RecalcOptions();
         switch (event) {

@@ -130,7 +130,8 @@ public:
     virtual void ClearLists();
 
     void BeginUpdate() { ++FUpdateCount; }
-    // The outermost one refreshes the linked series once and tells the chart (seDataChanged).
+    // The outermost one refills the series when that was asked for during the update, then
+    // refreshes the linked series once and tells the chart (seDataChanged).
     void EndUpdate();
     int UpdateCount() const { return FUpdateCount; }
     void RefreshSeries();
@@ -155,8 +156,9 @@ public:
 
     // Notifications.
     virtual void NotifyNewValue(TChartSeries* sender, int valueIndex);
-    // Passes a change to the linked series, unless inside BeginUpdate. False when a linked
-    // series' handler freed this series on the way: the caller touches it no more.
+    // Passes a change to the linked series, unless inside BeginUpdate: to those computed by a
+    // function, and to those without one whose first source this series is. False when a
+    // linked series' handler freed this series on the way: the caller touches it no more.
     virtual bool NotifyValue(TValueEvent event, int valueIndex);
     TSeriesRecalcOptions RecalcOptions() const { return FRecalcOptions; }
     void SetRecalcOptions(TSeriesRecalcOptions value) { FRecalcOptions = value; }
@@ -169,6 +171,7 @@ public:
     const QList<TComponent*>& DataSources() const { return FDataSources.Items(); }
     TComponent* DataSource() const { return FDataSources.IsEmpty() ? nullptr : FDataSources.Get(0); }
     void SetDataSource(TComponent* value);
+    // A series source removed lets the series go too (it closes, clearing the series).
     void RemoveDataSource(TComponent* value);
     // Puts replacement where oldSource was among the data sources (once), linking both series
     // to this one as needed; the points are not refilled.
@@ -176,7 +179,7 @@ public:
     // Whether series is this one or feeds it, however far back. Each series is looked at
     // once, and counted in visits when given.
     bool IsFedBy(const TChartSeries* series, int* visits = nullptr) const;
-    // Refills the series from its sources, unless inside BeginUpdate.
+    // Refills the series from its sources; inside BeginUpdate, as the update ends.
     void CheckDataSource();
     bool IsValidSourceOf(const TChartSeries* series) const { return series != this; }
     bool IsValidSeriesSource(TChartSeries* series) const;
@@ -401,6 +404,10 @@ private:
     // The series that the sources list names feed this series again.
     void LinkToSources();
     void DropDataSources();
+    // ChartException, as SetDataSource refuses value: no chart, or one that finds it invalid.
+    void CheckValidDataSource(TComponent* value);
+    // The same for a series source that is not this series' already; nothing for other kinds.
+    void CheckTakesSeriesSource(TComponent* value);
     // False when a handler run on the way (a series source is taken from the series it fed,
     // which it clears) freed this series; the caller then touches nothing of it.
     [[nodiscard]] bool InternalAddDataSource(TComponent* value);
@@ -454,6 +461,7 @@ private:
     bool FValuesEntered = false;
     int FPresetSampleCount = 0;
     int FUpdateCount = 0;
+    bool FRefillPending = false;
     bool FUsesXValues = true;
     bool FOnePointFunctionResult = true;
     bool FVisiblePointsOnly = true;

@@ -131,10 +131,7 @@ void TChartSeries::SetDataSource(TComponent* value)
         CheckDataSource();
         return;
     }
-    if (!ParentChart())
-        throw ChartException(TeeMsg_SeriesSetDataSource);
-    if (!ParentChart()->IsValidDataSource(this, value))
-        throw ChartException(Format(TeeMsg_SeriesInvDataSource, {value->Name()}));
+    CheckValidDataSource(value);
     if (FDataSources.Contains(value))
         return;
     if (auto* series = dynamic_cast<TChartSeries*>(value))
@@ -151,8 +148,26 @@ void TChartSeries::SetDataSource(TComponent* value)
         CheckDataSource();
 }
 
+void TChartSeries::CheckValidDataSource(TComponent* value)
+{
+    if (!ParentChart())
+        throw ChartException(TeeMsg_SeriesSetDataSource);
+    if (!ParentChart()->IsValidDataSource(this, value))
+        throw ChartException(Format(TeeMsg_SeriesInvDataSource, {value->Name()}));
+}
+
+void TChartSeries::CheckTakesSeriesSource(TComponent* value)
+{
+    if (auto* source = dynamic_cast<TTeeSeriesSource*>(value); source && source->Series() != this)
+        CheckValidDataSource(source);
+}
+
 bool TChartSeries::InternalAddDataSource(TComponent* value)
 {
+    // A series source moves to this series as SetDataSource would take it: one this series
+    // cannot take is refused before anything changes, of this series, the source or the
+    // series it feeds.
+    CheckTakesSeriesSource(value);
     FDataSources.Add(value);
     FValuesEntered = false;
     if (auto* series = dynamic_cast<TChartSeries*>(value)) {
@@ -194,6 +209,14 @@ void TChartSeries::RemoveDataSource(TComponent* value)
     if (auto* series = dynamic_cast<TChartSeries*>(value))
         series->RemoveLinkedSeries(this);
     FDataSources.Remove(value);
+    // A series source that fed this series lets it go too, as SetDataSource(nullptr) has it
+    // do: it closes, which clears this series, whose handler may free it.
+    if (auto* source = dynamic_cast<TTeeSeriesSource*>(value); source && source->Series() == this) {
+        const TGuardedRef<TChartSeries> self(this);
+        source->SetSeries(nullptr);
+        if (!self)
+            return;
+    }
     CheckDataSource();
 }
 
@@ -231,7 +254,11 @@ void TChartSeries::ReplaceDataSource(TChartSeries* oldSource, TChartSeries* repl
 
 void TChartSeries::CheckDataSource()
 {
-    if (FUpdateCount == 0 && ParentChart())
+    // Inside an update the refill waits for its end: what the update does meanwhile (a copy
+    // from a source that a handler freed on the way) must not be what the series ends with.
+    if (FUpdateCount > 0)
+        FRefillPending = true;
+    else if (ParentChart())
         ParentChart()->CheckDatasource(this);
 }
 
@@ -308,11 +335,14 @@ void TChartSeries::Loaded()
             // A stored list may name this series, or a series fed by it: such a link would
             // feed the series from itself without end, and is dropped as SetDataSource
             // refuses it. So is a name of anything that cannot feed a series (a tool), which
-            // nothing would tell this series of when it is freed.
+            // nothing would tell this series of when it is freed, and of a series source that
+            // a series of no chart cannot take.
             if (auto* series = dynamic_cast<TChartSeries*>(c); series && series->IsFedBy(this))
                 continue;
+            auto* seriesSource = dynamic_cast<TTeeSeriesSource*>(c);
             const bool canFeed = ParentChart() ? ParentChart()->IsValidDataSource(this, c)
-                                               : dynamic_cast<TChartSeries*>(c) || dynamic_cast<TTeeSeriesSource*>(c);
+                                               : dynamic_cast<TChartSeries*>(c)
+                                                     || (seriesSource && seriesSource->Series() == this);
             if (!canFeed)
                 continue;
             if (c && !FDataSources.Contains(c) && !InternalAddDataSource(c))
@@ -568,6 +598,9 @@ void TChartSeries::Assign(TPersistent* source)
         TCustomChartSeries::Assign(source);
         return;
     }
+    // A series source that this series cannot take refuses the whole copy, before it starts.
+    for (TComponent* c : other->FDataSources.Items())
+        CheckTakesSeriesSource(c);
     TCustomChartSeries::Assign(source);
     // The series' points go and come on the way, and its handlers may free this series or the
     // other: the copy ends there.

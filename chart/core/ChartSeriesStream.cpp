@@ -123,6 +123,11 @@ void TChartSeries::LoadData(const QByteArray& data)
     in.setFloatingPointPrecision(QDataStream::DoublePrecision);
     Clear();
     BeginUpdate();
+    // The points come back in the order they were written, which is the series' order even
+    // where a point was moved past its neighbours (SetXValue): the X list's order places
+    // none of them.
+    const TChartListOrder order = FXValues->Order();
+    FXValues->SetOrder(loNone);
     uint8_t flags = 0;
     int32_t count = 0;
     in >> flags >> count;
@@ -177,6 +182,7 @@ void TChartSeries::LoadData(const QByteArray& data)
         if (flags & tfMarkPosition)
             FMarks->Positions().Append(hasMark ? &mark : nullptr);
     }
+    FXValues->SetOrder(order);
     EndUpdate();
     FValuesEntered = true;
 }

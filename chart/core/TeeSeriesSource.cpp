@@ -1,6 +1,7 @@
 #include "chart/core/TeeSeriesSource.h"
 
 #include <memory>
+#include <utility>
 
 #include "chart/core/ChartSeries.h"
 
@@ -39,8 +40,13 @@ void TTeeSeriesSource::SetActive(bool value)
     // Clearing or loading the series runs its handlers, which may free this source.
     const TGuardedRef<TTeeSeriesSource> self(this);
     if (!value) {
-        if (FSeries && !FSeries->IsDestroying() && !IsDestroying())
+        if (FSeries && !FSeries->IsDestroying() && !IsDestroying()) {
+            const bool closing = std::exchange(FClosing, true);
             FSeries->Clear();
+            if (!self)
+                return;
+            FClosing = closing;
+        }
     } else if (FSeries && !IsLoading()) {
         Load();
     }
@@ -89,7 +95,7 @@ void TTeeSeriesSource::Close()
 void TTeeSeriesSource::Refresh()
 {
     // Without a series there is nothing to fill, as when the source is opened.
-    if (FActive && FSeries && !IsLoading())
+    if (FActive && !FClosing && FSeries && !IsLoading())
         Load();
 }
 

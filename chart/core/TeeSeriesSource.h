@@ -39,7 +39,8 @@ public:
     void Close();
     // Fills the series from the source's data; every concrete source supplies it.
     virtual void Load() = 0;
-    // Loads again when active, with a series and not loading.
+    // Loads again when active, with a series and not loading; not while it is being closed:
+    // the clearing that closing does is the last its series hears of it.
     void Refresh();
 
 protected:
@@ -47,6 +48,7 @@ protected:
 
 private:
     bool FActive = false;
+    bool FClosing = false;
     TGuardedRef<TChartSeries> FSeries;
 };
 

@@ -92,6 +92,35 @@ TEST(SeriesData, RoundTripKeepsLateLabelsColoursAndX)
     EXPECT_EQ(read.Marks()->Positions().Get(2)->BoxWidth, 7);
 }
 
+// A point moved past its neighbours (SetXValue, as a drag does) reads back where it was, in
+// a list kept in either order.
+TEST(SeriesData, PointsReadBackInTheOrderTheyWereWritten)
+{
+    const struct {
+        TChartListOrder order;
+        double moved;
+        PointList points;
+    } cases[] = {
+        {loAscending, 5, {{0, 10}, {5, 20}, {2, 30}}},
+        {loDescending, -3, {{2, 10}, {-3, 20}, {0, 30}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        TChartSeries s(nullptr);
+        s.XValues()->SetOrder(c.order);
+        s.SetValuesEntered(true);
+        for (int i = 0; i < 3; ++i)
+            s.AddXY(c.order == loAscending ? i : 2 - i, 10 * (i + 1));
+        s.SetXValue(1, c.moved);
+        TChartSeries read(nullptr);
+        read.XValues()->SetOrder(c.order);
+        TeeReadProperties(read, TeeWriteProperties(s));
+        EXPECT_EQ(Points(read), c.points);
+        // The list keeps its order for the points added later.
+        EXPECT_EQ(read.XValues()->Order(), c.order);
+    }
+}
+
 TEST(SeriesData, HorizontalSeriesReadsBackWhatItWrote)
 {
     // As horizontal series types set it up: X holds the shown values, in arrival order.
@@ -451,6 +480,59 @@ TEST(SeriesSources, ReleasingOrFreeingASeriesSource)
     EXPECT_TRUE(alone->Active());
 }
 
+// A series that lets its series source go, by SetDataSource(nullptr) or RemoveDataSource, is
+// let go by the source too, which closes (clearing the series) and feeds nothing; the series
+// is then fed by the sources it has left, if any. Its clearing handler may free it on the way.
+TEST(SeriesSources, ASeriesSourceLetGoLetsItsSeriesGo)
+{
+    const struct {
+        const char* name;
+        const char* sources;
+        bool remove; // RemoveDataSource, else SetDataSource(nullptr)
+        bool frees;  // the series' clearing handler frees it
+        QList<double> values;
+    } cases[] = {
+        {"released", "Src", false, false, {}},
+        {"removed", "Src", true, false, {}},
+        {"removed before a series", "Src,A", true, false, {5}},
+        {"removed, freeing the series", "Src,A", true, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTestChart chart;
+        auto* a = new TChartSeries(&chart);
+        auto* s = new TChartSeries(&chart);
+        chart.AddSeries(a);
+        chart.AddSeries(s);
+        a->SetName("A");
+        a->Add(5);
+        auto* src = new TCountingSource(&chart);
+        src->SetName("Src");
+        s->BeginLoading();
+        TeeReadProperties(*s, QStringLiteral("DataSources=") + c.sources);
+        s->EndLoading();
+        src->Open();
+        ASSERT_EQ(src->Series(), s);
+        if (c.frees)
+            s->OnClearValues = [](TChartSeries* x) { x->Free(); };
+        const TGuardedRef<TChartSeries> alive(s);
+        if (c.remove)
+            s->RemoveDataSource(src);
+        else
+            s->SetDataSource(nullptr);
+        EXPECT_EQ(src->Series(), nullptr);
+        EXPECT_FALSE(src->Active());
+        EXPECT_EQ(bool(alive), !c.frees);
+        if (!alive)
+            continue;
+        EXPECT_FALSE(s->DataSources().contains(src));
+        QList<double> values;
+        for (int i = 0; i < s->Count(); ++i)
+            values << s->YValue(i);
+        EXPECT_EQ(values, c.values);
+    }
+}
+
 } // namespace
 
 namespace {
@@ -557,40 +639,98 @@ TEST(SeriesSources, AssignLeavesOutASourceThatWouldCloseACircle)
 }
 
 // A series source given another series moves to it when that series takes it, and stays with
-// the one it fed when it does not.
+// the one it fed when it does not: a series of no chart refuses it, whichever way it is given,
+// before anything changes.
 TEST(SeriesSources, ASeriesSourceMovesOnlyToASeriesThatTakesIt)
 {
-    for (const bool inChart : {true, false}) {
-        SCOPED_TRACE(inChart ? "to a series of the chart" : "to a series of no chart");
+    enum Way { SourceSetSeries, AssignFromFed, StoredSources };
+    const struct {
+        const char* name;
+        bool inChart;
+        Way way;
+        bool refused;
+    } cases[] = {
+        {"to a series of the chart", true, SourceSetSeries, false},
+        {"to a series of no chart", false, SourceSetSeries, true},
+        {"assigned to a series of the chart", true, AssignFromFed, false},
+        {"assigned to a series of no chart", false, AssignFromFed, true},
+        // Read while loading, a source that cannot feed the series is left out, as other names
+        // that cannot are.
+        {"stored twice in a series of no chart", false, StoredSources, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         TTestChart chart;
         auto* first = new TChartSeries(&chart);
         chart.AddSeries(first);
         auto* second = new TChartSeries(&chart);
-        if (inChart)
+        if (c.inChart)
             chart.AddSeries(second);
         second->Add(9);
         auto* source = new TCountingSource(&chart);
+        source->SetName("Src");
         source->SetSeries(first);
-        if (inChart) {
-            source->SetSeries(second);
-        } else {
-            try {
-                source->SetSeries(second);
-                ADD_FAILURE() << "a series of no chart took the source";
-            } catch (const ChartException& e) {
-                EXPECT_EQ(e.Message(), "No ParentChart to validate DataSource");
+        bool refused = false;
+        try {
+            switch (c.way) {
+            case SourceSetSeries: source->SetSeries(second); break;
+            case AssignFromFed: second->Assign(first); break;
+            case StoredSources:
+                second->BeginLoading();
+                TeeReadProperties(*second, QStringLiteral("DataSources=Src,Src"));
+                second->EndLoading();
+                break;
             }
+        } catch (const ChartException& e) {
+            EXPECT_EQ(e.Message(), "No ParentChart to validate DataSource");
+            refused = true;
         }
-        TChartSeries* fed = inChart ? second : first;
-        TChartSeries* other = inChart ? first : second;
+        EXPECT_EQ(refused, c.refused);
+        const bool moved = c.inChart;
+        TChartSeries* fed = moved ? second : first;
+        TChartSeries* other = moved ? first : second;
         EXPECT_EQ(source->Series(), fed);
         EXPECT_EQ(fed->DataSources(), QList<TComponent*>{source});
         EXPECT_TRUE(other->DataSources().isEmpty());
+        if (refused) {
+            EXPECT_EQ(second->SeriesColor(), clDefault);
+        }
         source->Open();
         EXPECT_EQ(fed->Count(), 1);
         EXPECT_EQ(fed->YValue(0), 42);
-        EXPECT_EQ(other->Count(), inChart ? 0 : 1);
+        EXPECT_EQ(other->Count(), moved ? 0 : 1);
     }
+}
+
+// A series that leaves its chart while it takes another's settings (letting its own series
+// source go clears it, and its clearing handler takes it out) refuses the other's series source
+// as it comes to it, before the source or the series it feeds change.
+TEST(SeriesSources, ASeriesThatLeftItsChartOnTheWayRefusesASeriesSource)
+{
+    TTestChart chart;
+    auto* first = new TChartSeries(&chart);
+    auto* second = new TChartSeries(&chart);
+    chart.AddSeries(first);
+    chart.AddSeries(second);
+    auto* source = new TCountingSource(&chart);
+    source->SetSeries(first);
+    auto* own = new TCountingSource(&chart);
+    own->SetSeries(second);
+    own->Open();
+    second->OnClearValues = [](TChartSeries* s) { s->SetParentChart(nullptr); };
+    EXPECT_THROW(second->Assign(first), ChartException);
+    EXPECT_EQ(second->ParentChart(), nullptr);
+    EXPECT_EQ(source->Series(), first);
+    EXPECT_EQ(first->DataSources(), QList<TComponent*>{source});
+    EXPECT_TRUE(second->DataSources().isEmpty());
+    // A series source that is the series' own already needs no chart to be read again.
+    source->SetName("Src");
+    first->SetParentChart(nullptr);
+    first->BeginLoading();
+    TeeReadProperties(*first, QStringLiteral("DataSources=Src"));
+    EXPECT_NO_THROW(first->EndLoading());
+    EXPECT_EQ(first->DataSources(), QList<TComponent*>{source});
+    EXPECT_EQ(source->Series(), first);
 }
 
 } // namespace
@@ -688,5 +828,161 @@ TEST(SeriesSources, ASeriesThatItsRefillOnJoiningTakesAwayIsNotListed)
         c2.SeriesList()->Add(f);
         EXPECT_EQ(c2.SeriesCount(), 0);
         EXPECT_EQ(c3.SeriesCount(), frees ? 0 : 1);
+    }
+}
+
+// A refill asked for while the series is inside an update (here: its clearing handler, run as
+// it copies its first source again, frees that source) is done as the update ends: the series
+// then holds what its source left gives it.
+TEST(SeriesSources, ARefillAskedForDuringAnUpdateIsDoneAsItEnds)
+{
+    // F is fed by A (1, 2) and B (7), as a copy or through a moving copy; each row changes A.
+    const struct {
+        const char* name;
+        bool function;
+        std::function<void(TChartSeries* a)> change;
+    } cases[] = {
+        {"refreshed", false, [](TChartSeries* a) { a->RefreshSeries(); }},
+        {"a value modified", false, [](TChartSeries* a) { a->YValues()->SetValue(0, 3); }},
+        {"refreshed, moving copy", true, [](TChartSeries* a) { a->RefreshSeries(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTestChart chart;
+        auto* a = new TChartSeries(&chart);
+        auto* b = new TChartSeries(&chart);
+        auto* f = new TChartSeries(&chart);
+        for (TChartSeries* s : {a, b, f})
+            chart.AddSeries(s);
+        a->SetName("A");
+        b->SetName("B");
+        a->Add(1);
+        a->Add(2);
+        b->Add(7);
+        if (c.function) {
+            auto* copy = new TSumMovingFunction(&chart);
+            copy->SetPeriod(1);
+            f->SetFunction(copy);
+        }
+        f->BeginLoading();
+        TeeReadProperties(*f, QStringLiteral("DataSources=A,B"));
+        f->EndLoading();
+        f->OnClearValues = [a, done = std::make_shared<bool>(false)](TChartSeries*) {
+            if (!std::exchange(*done, true))
+                a->Free();
+        };
+        c.change(a);
+        EXPECT_EQ(f->DataSources(), QList<TComponent*>{b});
+        EXPECT_EQ(Points(*f), (PointList{{0, 7}}));
+    }
+}
+
+// A series source being closed fills its series no more: closing clears the series, and a
+// refill that the series' clearing handler asks for (it frees the series' other source) leaves
+// it empty.
+TEST(SeriesSources, ASeriesSourceBeingClosedLoadsNothing)
+{
+    const struct {
+        const char* name;
+        bool taken; // by another series, which closes it, takes it and opens it again
+        int loads;  // the first opening's, and the new series' (its opening and its refill)
+    } cases[] = {
+        {"closed", false, 1},
+        {"taken by another series", true, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTestChart chart;
+        auto* a = new TChartSeries(&chart);
+        auto* f = new TChartSeries(&chart);
+        auto* other = new TChartSeries(&chart);
+        for (TChartSeries* s : {a, f, other})
+            chart.AddSeries(s);
+        a->SetName("A");
+        a->Add(5);
+        auto* src = new TCountingSource(&chart);
+        src->SetName("Src");
+        f->BeginLoading();
+        TeeReadProperties(*f, QStringLiteral("DataSources=Src,A"));
+        f->EndLoading();
+        src->Open();
+        ASSERT_EQ(Points(*f), (PointList{{0, 42}}));
+        f->OnClearValues = [a, done = std::make_shared<bool>(false)](TChartSeries*) {
+            if (!std::exchange(*done, true))
+                a->Free();
+        };
+        if (c.taken)
+            other->SetDataSource(src);
+        else
+            src->Close();
+        EXPECT_EQ(f->Count(), 0);
+        EXPECT_EQ(src->Loads, c.loads);
+        EXPECT_EQ(f->DataSources().contains(src), !c.taken);
+        EXPECT_EQ(f->DataSources().size(), c.taken ? 0 : 1);
+    }
+}
+
+// A series without a function takes its points from its first source alone, the one a refill
+// copies: a change of another source passes nothing on to it. With a function every source
+// counts (this one sums them point by point); additions and deletions reach it as a whole
+// recalculation only.
+TEST(SeriesSources, ACopyFollowsItsFirstSourceAlone)
+{
+    // A holds 1, 2 and B holds 5, 6 (X 0, 1); F is read with DataSources=A,B.
+    const struct {
+        const char* change;
+        bool first; // the change is A's, else B's
+        bool function;
+        PointList held;
+    } cases[] = {
+        {"add", true, false, {{0, 1}, {1, 2}, {2, 9}}},
+        {"add", false, false, {{0, 1}, {1, 2}}},
+        {"delete", true, false, {{1, 2}}},
+        {"delete", false, false, {{0, 1}, {1, 2}}},
+        {"clear", true, false, {}},
+        {"clear", false, false, {{0, 1}, {1, 2}}},
+        {"refresh", true, false, {{0, 1}, {1, 2}, {2, 9}}},
+        {"refresh", false, false, {{0, 1}, {1, 2}}},
+        {"modify", true, false, {{0, 8}, {1, 2}}},
+        {"modify", false, false, {{0, 1}, {1, 2}}},
+        {"clear", false, true, {}},
+        {"refresh", false, true, {{0, 6}, {1, 8}, {2, 9}}},
+        {"modify", false, true, {{0, 9}, {1, 8}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.change) + (c.first ? " of A" : " of B") + (c.function ? ", sum" : ""));
+        TTestChart chart;
+        auto* a = new TChartSeries(&chart);
+        auto* b = new TChartSeries(&chart);
+        auto* f = new TChartSeries(&chart);
+        for (TChartSeries* s : {a, b, f})
+            chart.AddSeries(s);
+        a->SetName("A");
+        b->SetName("B");
+        a->Add(1);
+        a->Add(2);
+        b->Add(5);
+        b->Add(6);
+        if (c.function)
+            f->SetFunction(new TSumFunction(&chart));
+        f->BeginLoading();
+        TeeReadProperties(*f, QStringLiteral("DataSources=A,B"));
+        f->EndLoading();
+        TChartSeries* changed = c.first ? a : b;
+        const std::string change = c.change;
+        if (change == "add") {
+            changed->Add(9);
+        } else if (change == "delete") {
+            changed->Delete(0);
+        } else if (change == "clear") {
+            changed->Clear();
+        } else if (change == "refresh") {
+            changed->BeginUpdate();
+            changed->Add(9);
+            changed->EndUpdate();
+        } else {
+            changed->YValues()->SetValue(0, 8);
+        }
+        EXPECT_EQ(Points(*f), c.held);
     }
 }

@@ -130,8 +130,9 @@ struct TOriginal {
 // fact that reading cannot tell is "?": the values of a series fed by one that the harness gave
 // points while it was fed (reading refills it from its sources), or fed at all while an
 // animation runs (it follows its sources then), and a link to something outside the chart
-// whose name the text gives to one of its own. The values of a series an animation runs on are
-// its own ones.
+// whose name the text gives to one of its own, or a series fed both from the chart and from
+// outside it (reading refills it from those in the chart alone). The values of a series an
+// animation runs on are its own ones.
 QStringList Describe(TCustomChart* chart, const TOriginal* original)
 {
     QStringList facts;
@@ -167,6 +168,12 @@ QStringList Describe(TCustomChart* chart, const TOriginal* original)
         fact(at + QStringLiteral(" vertical axis"), vert);
         const QList<TComponent*>& sources = series->DataSources();
         const bool fed = !sources.isEmpty() || series->FunctionType();
+        // A source is in the text when it is a series of the chart, or a component the text
+        // writes (a series source a series of the chart owns); reading finds no other.
+        const auto inText = [&](const TComponent* source) {
+            const auto* from = dynamic_cast<const TChartSeries*>(source);
+            return from ? from->ParentChart() == chart : nameTaken(source);
+        };
         const bool unknown =
             original
             && ((fed && original->Running)
@@ -175,7 +182,9 @@ QStringList Describe(TCustomChart* chart, const TOriginal* original)
                 || std::any_of(sources.begin(), sources.end(), [&](const TComponent* source) {
                        const auto* from = dynamic_cast<const TChartSeries*>(source);
                        return (!from || from->ParentChart() != chart) && nameTaken(source);
-                   }));
+                   })
+                || (std::any_of(sources.begin(), sources.end(), inText)
+                    && !std::all_of(sources.begin(), sources.end(), inText)));
         std::vector<std::vector<double>> lists;
         {
             const TSeriesOwnValues own(original ? series : nullptr);

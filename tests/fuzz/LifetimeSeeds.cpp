@@ -407,6 +407,56 @@ std::vector<Seed> Seeds()
                      sourced + Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpHandler, {HandlerClearValues, 0, VictimOther, 8})
                          + Op(OpLink, {LinkSourceSeries, 0, 1})});
 
+    // Findings of the harness's value checks. A series source that a series of no chart cannot
+    // take: read as its source twice, or given as the source of the series it takes the
+    // settings of; both refused, or left out, before anything changes.
+    seeds.push_back({QStringLiteral("sources-series-source-read-into-series-of-no-chart"),
+                     Op(OpNewSource, {0}) + Op(OpFedSeries, {0, TypeLine, 0, 0, 0})});
+    seeds.push_back({QStringLiteral("sources-assign-of-series-source-refused-by-series-of-no-chart"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSource, {0}) + Op(OpLink, {LinkSourceOf, 0, 0})
+                         + Op(OpNewSeries, {0, TypeLine, 0}) + Op(OpAssign, {1, 0, 0})});
+    // S7 is read with DataSources=S5,S6; S6 changes, which S7, a copy of S5, does not follow.
+    const QByteArray twoSources = Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSeries, {0, TypeLine, 1})
+                                  + Op(OpFill, {0, 2, 1, 2}) + Op(OpFill, {1, 1, 7})
+                                  + Op(OpFedSeries, {0, TypeLine, 1, 0, 1});
+    seeds.push_back({QStringLiteral("sources-copy-of-two-series-follows-its-first-alone"),
+                     twoSources + Op(OpFill, {1, 2, 3, 4})});
+    // S8 takes S7's settings, and with them S5 and S6; as it copies S5, its clearing handler
+    // frees S5: S8 ends as a copy of S6.
+    seeds.push_back({QStringLiteral("sources-refill-asked-during-a-copy-done-as-it-ends"),
+                     twoSources + Op(OpNewSeries, {0, TypeLine, 1})
+                         + Op(OpHandler, {HandlerClearValues, 3, VictimOther, 1}) + Op(OpAssign, {3, 2, 0})});
+
+    // S5 holds 10, 200, 100; a drag point tool drags its second point past the third: read
+    // back, the points stand in the order they were written.
+    seeds.push_back({QStringLiteral("values-point-dragged-past-its-neighbour-reads-back-in-place"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 3, 10, 200, 100})
+                         + Op(OpNewTool, {0, ToolDragPoint, 1}) + Op(OpLink, {LinkToolSeries, 0, 0})
+                         + Mouse(0, MouseDown, 70, 5) + Mouse(0, MouseMove, 80, 30) + Mouse(0, MouseMove, 100, 60)});
+    // S6 is fed by S5 and frees itself as it is cleared; chart 0 is freed, S5 first, whose going
+    // clears S6: it leaves the chart's list as it goes.
+    seeds.push_back({QStringLiteral("lists-chart-freed-as-a-fed-series-clearing-frees-itself"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {0, 2, 1, 2}) + Op(OpNewSeries, {0, TypeLine, 1})
+                         + Op(OpLink, {LinkSeriesSource, 1, 0}) + Op(OpHandler, {HandlerClearValues, 1, VictimSender, 0})
+                         + Op(OpFree, {CatChart, 0})});
+    // S7 of chart 0 is read with DataSources=Src6,S5, S5 of chart 1 joining chart 0 then: its
+    // text cannot give Src6, which stays with the form.
+    seeds.push_back({QStringLiteral("sources-series-fed-from-inside-and-outside-its-chart"),
+                     Op(OpNewSeries, {0, TypeLine, 2}) + Op(OpFill, {0, 3, 4, 8, 6}) + Op(OpNewSource, {0})
+                         + Op(OpFedSeries, {0, TypeLine, 1, 1, 0}) + Op(OpPlace, {0, 1})});
+    // S5, computed from S6 by a moving function, is given 7 and 9 by hand; its function and its
+    // source given again change nothing, and it keeps them.
+    seeds.push_back({QStringLiteral("links-hand-given-points-kept-by-links-made-again"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpFill, {1, 2, 3, 4})
+                         + Op(OpNewFunction, {0, 1}) + Op(OpLink, {LinkFunction, 0, 0})
+                         + Op(OpLink, {LinkSeriesSource, 0, 1}) + Op(OpFill, {0, 2, 7, 9})
+                         + Op(OpLink, {LinkFunction, 0, 0}) + Op(OpLink, {LinkSeriesSource, 0, 1})});
+
+    // S5 is fed by the open Src6, and lets it go by RemoveDataSource: Src6 lets S5 go too.
+    seeds.push_back({QStringLiteral("sources-series-source-removed-lets-its-series-go"),
+                     Op(OpNewSeries, {0, TypeLine, 1}) + Op(OpNewSource, {0}) + Op(OpLink, {LinkSourceOf, 0, 0})
+                         + Op(OpSource, {0, 0}) + Op(OpUnlink, {LinkSourceOf, 0})});
+
     // Small worlds that stand today, for the fuzzer to grow from. Lists run in the order the
     // forms own their objects, form 0's first; of all axes, chart 0 has 0 to 5 and chart 1 has
     // 6 to 11 once each has a custom axis (left 2, custom 5).

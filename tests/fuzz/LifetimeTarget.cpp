@@ -692,12 +692,16 @@ bool TWorld::Link(LifetimeLink kind, uint8_t holder, uint8_t target, int depth)
         say(Named(series), Named(source));
         if (!series || !source)
             return false;
+        // A link made anew refills the series from its sources; one it has already, or one
+        // refused, changes nothing, and points given by hand stay.
+        const bool had = kind == LinkFunction ? series->FunctionType() == source : series->DataSources().contains(source);
         DropKnown(series);
-        Relinked(series);
         if (kind == LinkFunction)
             series->SetFunction(static_cast<TTeeFunction*>(source));
         else
             series->SetDataSource(source);
+        if (!had)
+            Relinked(series);
         return true;
     }
     case LinkSourceSeries: {
@@ -706,9 +710,11 @@ bool TWorld::Link(LifetimeLink kind, uint8_t holder, uint8_t target, int depth)
         say(Named(source), Named(series));
         if (!source || !series)
             return false;
+        const bool had = source->Series() == series;
         DropKnown(series);
-        Relinked(series);
         source->SetSeries(series);
+        if (!had)
+            Relinked(series);
         return true;
     }
     case LinkToolSeries: {

@@ -576,6 +576,45 @@ TEST(LinkLifetime, ASeriesClearingHandlerFindsItsChartWholeAsTheChartGoes)
     EXPECT_EQ(read, std::vector<bool>{true});
 }
 
+// As the chart goes, a handler of a series it frees frees another member of the chart (whose
+// link to the chart went already): that one leaves the chart's list as it goes, and the chart
+// frees the rest.
+TEST(LinkLifetime, AHandlerThatFreesAnotherMemberAsTheChartGoes)
+{
+    const struct {
+        const char* name;
+        bool fed;    // the second series is fed by the first and frees itself as that one goes
+        bool tool;   // the first series' clearing handler frees a tool, else the second series
+    } cases[] = {
+        {"a later series", false, false},
+        {"a tool", false, true},
+        {"a fed series itself", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolChart t;
+        auto* second = new TPointSeries(&t.owner);
+        t.chart->AddSeries(second);
+        auto* tool = new TNearestTool(&t.owner);
+        t.chart->Tools()->Add(tool);
+        const TGuardedRef<TComponent> freed(c.tool ? static_cast<TComponent*>(tool) : second);
+        const auto freeOnce = [&freed](TChartSeries*) {
+            if (freed)
+                freed->Free();
+        };
+        if (c.fed) {
+            second->SetDataSource(t.series);
+            second->OnClearValues = freeOnce;
+        } else {
+            t.series->OnClearValues = freeOnce;
+        }
+        const TGuardedRef<TChart> chart(t.chart);
+        t.chart->Free();
+        EXPECT_FALSE(chart);
+        EXPECT_FALSE(freed);
+    }
+}
+
 // A handler that the chart's mouse input reaches frees the chart: the input ends there, and
 // nothing of the chart is touched once the handler returns.
 TEST(LinkLifetime, AHandlerThatFreesTheChartDuringMouseInput)
