@@ -61,8 +61,9 @@ case "$what" in
     for name in "${names[@]}"; do
       mkdir -p "build/fuzz/corpus/$name" "build/fuzz/findings/$name"
       dict=(); [ -f "tests/fuzz/$name.dict" ] && dict=(-dict="tests/fuzz/$name.dict")
-      # The lifetimes inputs are sequences of operations: room for long ones, grown early.
-      long=(); [ "$name" = lifetimes ] && long=(-max_len=4096 -len_control=20)
+      # The lifetimes inputs are sequences of operations: room for long ones from the start (each
+      # forked job would otherwise begin again from short ones).
+      long=(); [ "$name" = lifetimes ] && long=(-max_len=4096 -len_control=0)
       # Fontconfig's caches look leaked to the leak checker in a process that keeps its
       # application to the end, as a fuzzer does.
       LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp" QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
