@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QIODevice>
+#include <QScopeGuard>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -121,19 +122,28 @@ void TChartSeries::LoadData(const QByteArray& data)
     QDataStream in(data);
     in.setByteOrder(QDataStream::LittleEndian);
     in.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    // The clearing and adding handlers may free the series: the reading ends there.
+    const TGuardedRef<TChartSeries> self(this);
     Clear();
+    if (!self)
+        return;
     BeginUpdate();
     // The points come back in the order they were written, which is the series' order even
     // where a point was moved past its neighbours (SetXValue): the X list's order places
-    // none of them.
+    // none of them. It is the list's own again however the reading ends, before the refill
+    // that ending the update may do.
     const TChartListOrder order = FXValues->Order();
     FXValues->SetOrder(loNone);
+    auto keepOrder = qScopeGuard([&] {
+        if (self)
+            FXValues->SetOrder(order);
+    });
     uint8_t flags = 0;
     int32_t count = 0;
     in >> flags >> count;
     const int lists = OwnValueListCount();
     // A damaged block gives the points read before the damage, never more than it can hold.
-    for (int i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+    for (int i = 0; i < count && in.status() == QDataStream::Ok && self; ++i) {
         double position = i;
         double value = 0;
         if (flags & tfNoMandatory)
@@ -182,6 +192,9 @@ void TChartSeries::LoadData(const QByteArray& data)
         if (flags & tfMarkPosition)
             FMarks->Positions().Append(hasMark ? &mark : nullptr);
     }
+    if (!self)
+        return;
+    keepOrder.dismiss();
     FXValues->SetOrder(order);
     EndUpdate();
     FValuesEntered = true;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 #include "SeriesTestChart.h"
@@ -119,6 +120,27 @@ TEST(SeriesData, PointsReadBackInTheOrderTheyWereWritten)
         // The list keeps its order for the points added later.
         EXPECT_EQ(read.XValues()->Order(), c.order);
     }
+}
+
+// A handler that ends the reading of the points by throwing leaves the X list's order as it was.
+TEST(SeriesData, PointsEndedByAHandlerLeaveTheOrderAsItWas)
+{
+    TChartSeries s(nullptr);
+    s.SetValuesEntered(true);
+    for (int i = 0; i < 3; ++i)
+        s.AddXY(i, i);
+    const QString text = TeeWriteProperties(s);
+
+    TChartSeries thrown(nullptr);
+    thrown.XValues()->SetOrder(loDescending);
+    int adds = 0;
+    thrown.OnBeforeAdd = [&adds](TChartSeries*) {
+        if (++adds == 2)
+            throw std::runtime_error("refused");
+        return true;
+    };
+    EXPECT_ANY_THROW(TeeReadProperties(thrown, text));
+    EXPECT_EQ(thrown.XValues()->Order(), loDescending);
 }
 
 TEST(SeriesData, HorizontalSeriesReadsBackWhatItWrote)
