@@ -173,8 +173,8 @@ TChartAxis* StoredAxis(TCustomAxisPanel* chart, int64_t index)
 
 int64_t StoredAxisIndex(TCustomAxisPanel* chart, const TChartAxis* axis)
 {
-    for (int64_t i = 0; i < 5; ++i)
-        if (StoredAxis(chart, i) == axis)
+    for (int i = 0; i < 5; ++i)
+        if (chart->StandardAxis(i) == axis)
             return i;
     const TCollection* custom = chart->CustomAxes();
     if (axis && axis->Collection() == custom)

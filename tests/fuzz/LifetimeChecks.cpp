@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <unordered_set>
@@ -59,18 +60,23 @@ std::vector<void*> Items(const TList& list)
     return {list.List().begin(), list.List().end()};
 }
 
+// The chart's standard axes, each with its side.
+std::array<std::pair<const TChartAxis*, const char*>, 5> StandardAxes(const TCustomAxisPanel* chart)
+{
+    return {{{chart->LeftAxis(), "left"},
+             {chart->TopAxis(), "top"},
+             {chart->RightAxis(), "right"},
+             {chart->BottomAxis(), "bottom"},
+             {chart->DepthAxis(), "depth"}}};
+}
+
 // Where an axis is in a chart, as its stored text can say it: a standard axis by its side, a
 // custom axis by its place in the custom-axes collection.
 QString AxisPlace(const TCustomAxisPanel* chart, const TChartAxis* axis)
 {
     if (!axis)
         return QStringLiteral("none");
-    const std::pair<const TChartAxis*, const char*> standard[] = {{chart->LeftAxis(), "left"},
-                                                                 {chart->TopAxis(), "top"},
-                                                                 {chart->RightAxis(), "right"},
-                                                                 {chart->BottomAxis(), "bottom"},
-                                                                 {chart->DepthAxis(), "depth"}};
-    for (const auto& [a, side] : standard)
+    for (const auto& [a, side] : StandardAxes(chart))
         if (a == axis)
             return QString::fromLatin1(side);
     for (int i = 0; i < chart->CustomAxes()->Count(); ++i)
@@ -140,12 +146,7 @@ QStringList Describe(TCustomChart* chart, const TOriginal* original)
     const auto nameTaken = [original](const TComponent* c) {
         return original && c && original->Written.contains(c->Name().toCaseFolded());
     };
-    const std::pair<const TChartAxis*, const char*> standard[] = {{chart->LeftAxis(), "left"},
-                                                                 {chart->TopAxis(), "top"},
-                                                                 {chart->RightAxis(), "right"},
-                                                                 {chart->BottomAxis(), "bottom"},
-                                                                 {chart->DepthAxis(), "depth"}};
-    for (const auto& [axis, side] : standard)
+    for (const auto& [axis, side] : StandardAxes(chart))
         fact(QStringLiteral("axis %1").arg(side), ScaleText(axis));
     for (int i = 0; i < chart->CustomAxes()->Count(); ++i) {
         const TChartAxis* axis = chart->CustomAxes()->Get(i);
